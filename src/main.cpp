@@ -1,0 +1,70 @@
+// rigbook: the paperwork tool of a theatre lighting designer. Options, the platform objects, the program.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/project.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "platform/terminal_console.h"
+#include "program.h"
+#include "ui/input.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr const char* kUsage =
+    "usage: rigbook [--printer COMMAND] [--help] [--version]\n"
+    "\n"
+    "Start rigbook in the directory that holds the project files (*.DAT).\n"
+    "  --printer COMMAND  pipe each print-out to COMMAND (for example: lp)\n"
+    "                     instead of writing it to the next free PRINTnnn.TXT\n"
+    "  --help             show this help\n"
+    "  --version          show the version\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string printer_command;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (option == "--version") {
+            std::printf("rigbook %s\n", RIGBOOK_VERSION);
+            return 0;
+        }
+        if (option == "--printer" && i + 1 < argc) {
+            printer_command = argv[++i];
+            continue;
+        }
+        std::fprintf(stderr, "rigbook: unknown option '%s' (try --help)\n", argv[i]);
+        return kUsageError;
+    }
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        std::fputs("rigbook: needs an interactive terminal\n", stderr);
+        return kUsageError;
+    }
+    // A printer command that ends early must not take the program down with it.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::unique_ptr<rigbook::Printer> printer;
+    if (printer_command.empty()) {
+        printer = std::make_unique<rigbook::FilePrinter>();
+    } else {
+        printer = std::make_unique<rigbook::CommandPrinter>(printer_command);
+    }
+    rigbook::SystemClock clock;
+    auto project = std::make_unique<rigbook::Project>(rigbook::NewProject(clock.Today()));
+    rigbook::TerminalConsole console;
+    rigbook::Input input(console);
+    rigbook::Session session{*project, input, *printer};
+    rigbook::RunProgram(session);
+    return 0;
+}

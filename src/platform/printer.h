@@ -1,0 +1,58 @@
+// The printer: every print-out is one job, handed over whole. By default a job becomes the next free file
+// PRINT001.TXT, PRINT002.TXT, ... in the current directory; it can be piped to a command such as lp; tests
+// keep the jobs in memory.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rigbook {
+
+// Where a job went, or why it did not: a line for row 21 of the print-out menu.
+struct PrintResult {
+    bool ok = false;
+    std::string message;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual PrintResult PrintJob(std::string_view text) = 0;
+};
+
+// Writes each job to the next free PRINTnnn.TXT in a directory.
+class FilePrinter : public Printer {
+public:
+    explicit FilePrinter(std::string directory = ".");
+    PrintResult PrintJob(std::string_view text) override;
+
+private:
+    std::string directory_;
+};
+
+// Pipes each job to a shell command given by the user (for example "lp").
+class CommandPrinter : public Printer {
+public:
+    explicit CommandPrinter(std::string command);
+    PrintResult PrintJob(std::string_view text) override;
+
+private:
+    std::string command_;
+};
+
+// Keeps the jobs, for tests; can be told to fail.
+class MemoryPrinter : public Printer {
+public:
+    PrintResult PrintJob(std::string_view text) override;
+
+    const std::vector<std::string>& jobs() const { return jobs_; }
+    void set_failing(bool failing) { failing_ = failing; }
+
+private:
+    std::vector<std::string> jobs_;
+    bool failing_ = false;
+};
+
+}  // namespace rigbook

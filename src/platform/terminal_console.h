@@ -1,0 +1,33 @@
+// The console on a real terminal, through ncurses: paints the Screen in the top-left 80 x 25 of the
+// window and reads keys, with F1 to F10 (or ESC and a digit) typing the soft-key texts.
+#pragma once
+
+#include <string>
+
+#include "platform/console.h"
+
+namespace rigbook {
+
+class TerminalConsole : public Console {
+public:
+    // Takes over the terminal; the destructor (and any fatal signal) gives it back.
+    TerminalConsole();
+    ~TerminalConsole() override;
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    bool PollKey() override;
+
+protected:
+    std::string ReadTypedLine(int max_length) override;
+
+private:
+    // Paints the Screen, or a notice while the window is smaller than 80 x 25.
+    void Paint();
+    // Returns the soft key (1 to 10) a key code stands for, or 0.
+    int SoftKeyOf(int key);
+
+    bool escape_pending_ = false;
+};
+
+}  // namespace rigbook

@@ -1,0 +1,37 @@
+// Start-up and the dispatch of the main menu's choices.
+#include "program.h"
+
+#include <array>
+#include <string>
+
+#include "ui/main_menu.h"
+
+namespace rigbook {
+
+void AssignSoftKeys(Console& console) {
+    constexpr std::array<std::string_view, Console::kSoftKeys + 1> kSoftKeyWords = {
+        "", "GO ON", "SKIP", "BACK", "", "COPY", "", "ZERO", "", "MENU", "MENU",
+    };
+    for (int key = 1; key <= Console::kSoftKeys; ++key) {
+        std::string text(kSoftKeyWords[key]);
+        if (!text.empty()) text += Console::kEnter;
+        console.SetSoftKey(key, text);
+    }
+}
+
+void RunProgram(Session& session) {
+    AssignSoftKeys(session.console());
+    session.screen().Clear();
+    for (;;) {
+        switch (AskMainMenuChoice(session)) {
+            case MainMenuChoice::kExit:
+                if (RunExitDialogue(session)) return;
+                break;
+            default:
+                // A function not built yet returns to the main menu.
+                break;
+        }
+    }
+}
+
+}  // namespace rigbook

@@ -1,0 +1,14 @@
+// The program from start-up to the exit dialogue: the soft keys, the main menu and its functions.
+#pragma once
+
+#include "ui/session.h"
+
+namespace rigbook {
+
+// Assigns the soft keys: each navigation word followed by Enter, so one key press answers a prompt.
+void AssignSoftKeys(Console& console);
+
+// Runs the main menu until the user quits through the exit dialogue.
+void RunProgram(Session& session);
+
+}  // namespace rigbook

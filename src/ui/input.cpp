@@ -1,0 +1,210 @@
+// The input routines and their conversion rules.
+#include "ui/input.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "model/rounding.h"
+#include "ui/screen_labels.h"
+
+namespace rigbook {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kNavigationWords = {"", "GO ON", "SKIP", "BACK", "COPY", "ZERO", "MENU"};
+constexpr std::string_view kEmptyAnswer = "0";
+// Above this value an answer keeps no decimal.
+constexpr double kLargestDecimalAnswer = 3200;
+// Beyond this the value of an answer is of no use to any prompt; keeping it finite keeps the arithmetic sane.
+constexpr double kLargestValue = 1e30;
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+Input::Input(Console& console) : console_(console) {}
+
+NavigationKey Input::NavigationKeyOf(std::string_view text) {
+    for (size_t code = 1; code < kNavigationWords.size(); ++code) {
+        if (text == kNavigationWords[code]) return static_cast<NavigationKey>(code);
+    }
+    return NavigationKey::kNone;
+}
+
+double Input::ValueOf(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::string number;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+    bool digits = false;
+    while (i < text.size() && IsDigit(text[i])) number += text[i++], digits = true;
+    if (i < text.size() && text[i] == '.') {
+        number += text[i++];
+        while (i < text.size() && IsDigit(text[i])) number += text[i++], digits = true;
+    }
+    if (!digits) return 0;
+    // An exponent counts only when digits follow it: "1E3" is 1000, "2 EACH" is 2.
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j])) exponent += text[j++];
+            number += exponent;
+        }
+    }
+    double value = std::strtod(number.c_str(), nullptr);
+    if (std::isnan(value)) return 0;
+    return std::clamp(value, -kLargestValue, kLargestValue);
+}
+
+std::string Input::LimitText(int limit) {
+    std::string text(1, limit < 0 ? '-' : ' ');
+    text += std::to_string(std::abs(limit));
+    return text;
+}
+
+void Input::ShowMessage(std::string_view message) { screen().PrintAt(kMessageRow, 1, message); }
+
+void Input::ShowQuestion(std::string_view question) { screen().PrintAt(kQuestionRow, 1, question); }
+
+void Input::ReadAnswer(std::string_view prompt) {
+    AnswerState& a = answer_;
+    a.prompt = prompt;
+    a.key = NavigationKey::kNone;
+    screen().PrintAt(kPromptRow, 1, prompt);
+    screen().LineEnd();
+    screen().MoveTo(kPromptRow, kAnswerColumn);
+    std::string typed = console_.ReadLine();
+
+    a.key = NavigationKeyOf(typed);
+    if (a.key == NavigationKey::kNone) {
+        a.text = typed.empty() ? std::string(kEmptyAnswer) : typed;
+        a.first = a.text.substr(0, 1);
+        a.raw = ValueOf(a.text);
+        a.whole = RoundHalfEven(a.raw);
+        a.integer = RoundToInt16(a.raw);
+        a.decimal = a.raw > kLargestDecimalAnswer ? a.whole : 0.1 * RoundHalfEven(10 * a.raw);
+        a.length = static_cast<int16_t>(std::min<size_t>(a.text.size(), INT16_MAX));
+    }
+    screen().ClearRow(kMessageRow);
+    screen().ClearRow(kPromptRow);
+}
+
+void Input::ShowKeysAndReadAnswer(std::string_view prompt) {
+    console_.ShowKeyLine();
+    ReadAnswer(prompt);
+}
+
+NavigationKey Input::AskNumber(std::string_view prompt, int low, int high) {
+    answer_.low = static_cast<int16_t>(low);
+    answer_.high = static_cast<int16_t>(high);
+    for (;;) {
+        ShowKeysAndReadAnswer(prompt);
+        if (answer_.key != NavigationKey::kNone) return answer_.key;
+        char first = answer_.first.empty() ? '\0' : answer_.first[0];
+        bool starts_like_number = first == '-' || first == '.' || IsDigit(first);
+        if (!starts_like_number) {
+            answer_.message = kEnterANumber;
+        } else if (answer_.whole < low) {
+            answer_.message = std::string(kTooLow) + LimitText(low);
+        } else if (answer_.whole > high) {
+            answer_.message = std::string(kTooHigh) + LimitText(high);
+        } else {
+            return NavigationKey::kNone;
+        }
+        ShowMessage(answer_.message);
+    }
+}
+
+const std::string& Input::AskText(std::string_view prompt, int max_length) {
+    ShowMessage(kNoQuotes);
+    for (;;) {
+        ReadAnswer(prompt);
+        if (answer_.key == NavigationKey::kNone) break;
+        ShowMessage(ScreenLabels::kFunctionKeyNotValid);
+    }
+    if (static_cast<int>(answer_.text.size()) > max_length) {
+        answer_.text.resize(max_length);
+        answer_.length = static_cast<int16_t>(max_length);
+    }
+    return answer_.text;
+}
+
+bool Input::AskYesNo(std::string_view question) {
+    answer_.message = question;
+    ShowQuestion(question);
+    return ReadYesNo();
+}
+
+bool Input::ReadYesNo() {
+    for (;;) {
+        ReadAnswer(kYesOrNoPrompt);
+        // A navigation word is neither yes nor no; the question is simply asked again.
+        if (answer_.key == NavigationKey::kNone) {
+            std::string& first = answer_.first;
+            if (first == "y" || answer_.whole == 1) first = "Y";
+            if (first == "Y") return true;
+            if (first == "n" || first == "0") first = "N";
+            if (first == "N") return false;
+        }
+        ShowMessage(kYesOrNoAgain);
+    }
+}
+
+bool Input::ConfirmSure() { return AskYesNo(kAreYouSure); }
+
+char Input::AskSide() {
+    for (;;) {
+        ReadAnswer(kSidePrompt);
+        if (answer_.key != NavigationKey::kNone) {
+            ShowMessage(ScreenLabels::kFunctionKeyNotValid);
+            continue;
+        }
+        const std::string first = answer_.first;
+        std::string_view label;
+        if (answer_.whole == 6 || first == "l" || first == "L") {
+            label = ScreenLabels::kStageLeft;
+        } else if (answer_.whole == 4 || first == "r" || first == "R") {
+            label = ScreenLabels::kStageRight;
+        } else if (first == "c" || first == "C" || answer_.whole == 5) {
+            label = ScreenLabels::kStageCenter;
+        } else {
+            ShowMessage(kSideAgain);
+            continue;
+        }
+        answer_.text = label;
+        answer_.first = label == ScreenLabels::kStageLeft ? "L" : label == ScreenLabels::kStageRight ? "R" : "C";
+        return answer_.first[0];
+    }
+}
+
+char Input::AskUpDown() {
+    for (;;) {
+        ReadAnswer(kUpDownPrompt);
+        if (answer_.key != NavigationKey::kNone) {
+            ShowMessage(ScreenLabels::kFunctionKeyNotValid);
+            continue;
+        }
+        const std::string first = answer_.first;
+        std::string_view label;
+        if (first == "u" || first == "U" || answer_.whole == 8) {
+            label = ScreenLabels::kUpstage;
+        } else if (first == "d" || first == "D" || answer_.whole == 2) {
+            label = ScreenLabels::kDownstage;
+        } else if (first == "o" || first == "O" || answer_.whole == 5) {
+            label = ScreenLabels::kOnPlaster;
+        } else {
+            ShowMessage(kUpDownAgain);
+            continue;
+        }
+        answer_.text = label;
+        answer_.first = std::string(1, label[0]);
+        return answer_.first[0];
+    }
+}
+
+}  // namespace rigbook

@@ -1,0 +1,102 @@
+// The main menu and the exit dialogue, run through the scripted session.
+#include "ui/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_session.h"
+#include "ui/banner.h"
+
+namespace rigbook::testing {
+namespace {
+
+constexpr const char* kMainMenu = R"(** RIGBOOK - PAPERWORK OF THE THEATRE LIGHTING DESIGNER **
+
+                             MAIN MENU
+<1> POSITIONS - DATA ENTRY AND REVIEW
+<2> CIRCUITS - DATA ENTRY AND REVIEW
+<3> DIMMERS - DATA ENTRY AND REVIEW
+<4> INSTRUMENTS - DATA ENTRY AND REVIEW
+<5> FOCUS AREAS - DATA ENTRY AND REVIEW
+<6> DESIGN - LOCATE, COLOR, CIRCUIT, AND FOCUS THE INSTRUMENTS
+<7> DATA SAVE AND RETRIEVE
+<8> ALL ERRORS TEST ROUTINE
+
+<9> PRINT OUT SUB - MENU
+<10> GLOBAL CHANGES SUB - MENU
+
+<11> EXIT THE PROGRAM
+
+===============================================================================
+
+
+
+
+YOUR CHOICE                            ?
+
+1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU
+)";
+
+TEST(MainMenuTest, IsDrawnExactly) {
+    ScriptedSession session;
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE").Text(), kMainMenu);
+}
+
+TEST(MainMenuTest, RefusesAnswersOutsideItsChoicesWithoutRedrawing) {
+    ScriptedSession session;
+    session.Script({"", "12", "ABC", kMenu, "MENU", kGoOn});
+    EXPECT_FALSE(session.RunProgram());
+    const char* messages[] = {"RESPONSE TOO LOW, LIMIT =  1", "RESPONSE TOO HIGH, LIMIT =  11",
+                              "ENTER A NUMBER, PLEASE", "FUNCTION KEY NOT VALID", "FUNCTION KEY NOT VALID",
+                              "FUNCTION KEY NOT VALID"};
+    for (int i = 0; i < 6; ++i) {
+        const Screen& screen = session.ScreenAt("YOUR CHOICE", i + 1);
+        EXPECT_EQ(screen.TrimmedRow(22), messages[i]);
+        EXPECT_EQ(screen.TrimmedRow(3), "                             MAIN MENU");
+    }
+}
+
+TEST(MainMenuTest, HalvesGoToTheEvenChoice) {
+    // 2.6 is choice 3 and 10.5 is choice 10; neither is the exit, so the menu comes back each time.
+    ScriptedSession session;
+    session.Script({"2.6", "10.5", "11.4", "1"});
+    EXPECT_TRUE(session.RunProgram());
+    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 3);
+}
+
+TEST(ExitDialogueTest, NoReturnsToAFreshMainMenuAndYesEndsTheProgram) {
+    struct Case {
+        const char* answer;
+        bool ends;
+    } cases[] = {{"1", true}, {"y", true}, {"Y", true}, {"0", false}, {"n", false}, {"", false}};
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        session.Script({"11", c.answer});
+        EXPECT_EQ(session.RunProgram(), c.ends) << c.answer;
+        const Screen& asked = session.ScreenAt("YES OR NO? [1 or 0]?");
+        EXPECT_EQ(asked.TrimmedRow(19), "HAVE YOU SAVED ALL THE DATA?");
+        EXPECT_EQ(asked.TrimmedRow(20), "DO YOU REALLY WANT TO QUIT NOW?");
+        EXPECT_EQ(asked.TrimmedRow(21), "ARE YOU SURE?");
+        EXPECT_EQ(asked.TrimmedRow(3), "");
+        if (c.ends) {
+            EXPECT_EQ(session.screen().TrimmedRow(19), "");
+        } else {
+            EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).Text(), kMainMenu) << c.answer;
+        }
+    }
+}
+
+TEST(BannerTest, LinesAreRebuiltWithTheirLengths) {
+    BannerLines banner = BuildBanner();
+    EXPECT_EQ(banner.first.size(), 58u);
+    EXPECT_EQ(banner.second.size(), 79u);
+    EXPECT_NE(banner.first.find("RIGBOOK"), std::string::npos);
+    Screen screen;
+    screen.MoveTo(10, 10);
+    ShowBanner(screen);
+    EXPECT_EQ(screen.TrimmedRow(1), banner.first);
+    EXPECT_EQ(screen.row(), 2);
+}
+
+}  // namespace
+}  // namespace rigbook::testing

@@ -1,0 +1,29 @@
+// The number form and the "###.#" feet field.
+#include "ui/number_text.h"
+
+#include <gtest/gtest.h>
+
+namespace rigbook {
+namespace {
+
+TEST(NumberTextTest, NumberForm) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{0, " 0 "},         {12, " 12 "},       {-2.5, "-2.5 "},     {0.5, " .5 "},
+                 {20.5, " 20.5 "},   {-0.5, "-.5 "},     {-0.0, " 0 "},       {32767, " 32767 "},
+                 {0.1 * 122, " 12.2 "}, {0.1 * 185, " 18.5 "}, {-32768, "-32768 "}, {1.0, " 1 "}};
+    for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberTextTest, FeetField) {
+    struct Case {
+        double feet;
+        const char* text;
+    } cases[] = {{0, "  0.0"},   {12.2, " 12.2"}, {3.5, "  3.5"},        {200.4, "200.4"},
+                 {-12.5, "-12.5"}, {0.1 * -35, " -3.5"}, {1000, "%1000.0"}, {7.5, "  7.5"}};
+    for (const Case& c : cases) EXPECT_EQ(FeetText(c.feet), c.text) << c.feet;
+}
+
+}  // namespace
+}  // namespace rigbook

@@ -1,7 +1,6 @@
 // rigbook: the paperwork tool of a theatre lighting designer. Options, the platform objects, the program.
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -51,9 +50,6 @@ int main(int argc, char** argv) {
         std::fputs("rigbook: needs an interactive terminal\n", stderr);
         return kUsageError;
     }
-    // A printer command that ends early must not take the program down with it.
-    std::signal(SIGPIPE, SIG_IGN);
-
     std::unique_ptr<rigbook::Printer> printer;
     if (printer_command.empty()) {
         printer = std::make_unique<rigbook::FilePrinter>();

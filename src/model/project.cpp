@@ -24,7 +24,9 @@ int16_t& Unit::Field(UnitField field) {
     return spare;
 }
 
-int16_t Unit::Field(UnitField field) const { return const_cast<Unit&>(*this).Field(field); }
+int16_t Unit::Field(UnitField field) const {
+    return const_cast<Unit&>(*this).Field(field);
+}
 
 void SetReservedRecords(Project& project) {
     project.positions[0] = {std::string(kPositionZeroName), 1, 0, 0, 0};

@@ -126,7 +126,7 @@ inline constexpr std::string_view kInstrumentTypeZeroName = "RESERVED";
 
 // How a unit hangs, by code 0 to 9.
 inline constexpr std::array<std::string_view, 10> kHangingMethodNames = {
-    "NORMAL HANG",        "OVERHUNG",           "DOWNSTAGE", "UPSTAGE", "SIDE ARM UPSTAGE",
+    "NORMAL HANG",        "OVERHUNG",           "DOWNSTAGE",         "UPSTAGE", "SIDE ARM UPSTAGE",
     "SIDE ARM DOWNSTAGE", "SIDE ARM OFF STAGE", "SIDE ARM ON STAGE", "ONSTAGE", "OFFSTAGE",
 };
 

@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -54,11 +55,17 @@ PrintResult FilePrinter::PrintJob(std::string_view text) {
 CommandPrinter::CommandPrinter(std::string command) : command_(std::move(command)) {}
 
 PrintResult CommandPrinter::PrintJob(std::string_view text) {
-    // Running the command the user named with --printer is the point of this printer.
+    // Running the command the user named with --printer is the point of this printer. A command that
+    // stops reading early must not take the program, and the project in memory, down with it.
+    auto previous_handler = std::signal(SIGPIPE, SIG_IGN);
     FILE* pipe = popen(command_.c_str(), "w");
-    if (pipe == nullptr) return Failed(kCannotStart, command_);
+    if (pipe == nullptr) {
+        std::signal(SIGPIPE, previous_handler);
+        return Failed(kCannotStart, command_);
+    }
     size_t written = std::fwrite(text.data(), 1, text.size(), pipe);
     int status = pclose(pipe);
+    std::signal(SIGPIPE, previous_handler);
     if (status == -1) return Failed(kCannotStart, command_);
     int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (exit_status != 0) return Failed(command_, std::string(kExitedWith) + std::to_string(exit_status));

@@ -3,13 +3,21 @@
 
 namespace rigbook {
 
-void ScriptedConsole::Type(std::string line) { Add({Step::Kind::kLine, std::move(line), 0}); }
+void ScriptedConsole::Type(std::string line) {
+    Add({Step::Kind::kLine, std::move(line), 0});
+}
 
-void ScriptedConsole::PressSoftKey(int key) { Add({Step::Kind::kSoftKey, "", key}); }
+void ScriptedConsole::PressSoftKey(int key) {
+    Add({Step::Kind::kSoftKey, "", key});
+}
 
-void ScriptedConsole::PressStopKey() { Add({Step::Kind::kStopKey, "", 0}); }
+void ScriptedConsole::PressStopKey() {
+    Add({Step::Kind::kStopKey, "", 0});
+}
 
-void ScriptedConsole::Add(const Step& step) { steps_.push_back(step); }
+void ScriptedConsole::Add(const Step& step) {
+    steps_.push_back(step);
+}
 
 bool ScriptedConsole::PollKey() {
     if (steps_.empty() || steps_.front().kind != Step::Kind::kStopKey) return false;

@@ -14,14 +14,17 @@ namespace rigbook {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kNavigationWords = {"", "GO ON", "SKIP", "BACK", "COPY", "ZERO", "MENU"};
+constexpr std::array<std::string_view, 7> kNavigationWords = {"",     "GO ON", "SKIP", "BACK",
+                                                              "COPY", "ZERO",  "MENU"};
 constexpr std::string_view kEmptyAnswer = "0";
 // Above this value an answer keeps no decimal.
 constexpr double kLargestDecimalAnswer = 3200;
 // Beyond this the value of an answer is of no use to any prompt; keeping it finite keeps the arithmetic sane.
 constexpr double kLargestValue = 1e30;
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 }  // namespace
 
@@ -67,9 +70,13 @@ std::string Input::LimitText(int limit) {
     return text;
 }
 
-void Input::ShowMessage(std::string_view message) { screen().PrintAt(kMessageRow, 1, message); }
+void Input::ShowMessage(std::string_view message) {
+    screen().PrintAt(kMessageRow, 1, message);
+}
 
-void Input::ShowQuestion(std::string_view question) { screen().PrintAt(kQuestionRow, 1, question); }
+void Input::ShowQuestion(std::string_view question) {
+    screen().PrintAt(kQuestionRow, 1, question);
+}
 
 void Input::ReadAnswer(std::string_view prompt) {
     AnswerState& a = answer_;
@@ -155,7 +162,9 @@ bool Input::ReadYesNo() {
     }
 }
 
-bool Input::ConfirmSure() { return AskYesNo(kAreYouSure); }
+bool Input::ConfirmSure() {
+    return AskYesNo(kAreYouSure);
+}
 
 char Input::AskSide() {
     for (;;) {
@@ -177,7 +186,9 @@ char Input::AskSide() {
             continue;
         }
         answer_.text = label;
-        answer_.first = label == ScreenLabels::kStageLeft ? "L" : label == ScreenLabels::kStageRight ? "R" : "C";
+        answer_.first = label == ScreenLabels::kStageLeft    ? "L"
+                        : label == ScreenLabels::kStageRight ? "R"
+                                                             : "C";
         return answer_.first[0];
     }
 }

@@ -14,6 +14,8 @@ std::string NumberText(double value);
 std::string FeetText(double feet);
 
 // A stored tenths-of-a-foot value as feet.
-inline double TenthsToFeet(int tenths) { return 0.1 * tenths; }
+inline double TenthsToFeet(int tenths) {
+    return 0.1 * tenths;
+}
 
 }  // namespace rigbook

@@ -26,7 +26,8 @@ TEST(ProjectTest, NewProjectHoldsOnlyTheReservedRecords) {
 
 TEST(ProjectTest, UnitFieldsByNumberFollowTheFileOrder) {
     Unit unit;
-    for (int i = 0; i < kUnitFieldCount; ++i) unit.Field(static_cast<UnitField>(i)) = static_cast<int16_t>(i + 1);
+    for (int i = 0; i < kUnitFieldCount; ++i)
+        unit.Field(static_cast<UnitField>(i)) = static_cast<int16_t>(i + 1);
     EXPECT_EQ(unit, (Unit{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 

@@ -13,7 +13,7 @@ namespace rigbook {
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     InputTest() { AssignSoftKeys(console); }
     void Type(std::initializer_list<std::string> lines) {
         for (const std::string& line : lines) console.Type(line);
@@ -144,8 +144,8 @@ TEST_F(InputTest, ReadYesNoAnswers) {
     struct Case {
         const char* typed;
         bool yes;
-    } cases[] = {{"Y", true},  {"YES", true}, {"y", true},  {"1", true},   {"1.2", true}, {"0.6", true},
-                 {"N", false}, {"NO", false}, {"n", false}, {"0", false},  {"0.3", false}, {"", false}};
+    } cases[] = {{"Y", true},  {"YES", true}, {"y", true},  {"1", true},  {"1.2", true},  {"0.6", true},
+                 {"N", false}, {"NO", false}, {"n", false}, {"0", false}, {"0.3", false}, {"", false}};
     for (const Case& c : cases) {
         console.Type(c.typed);
         EXPECT_EQ(input.ReadYesNo(), c.yes) << c.typed;
@@ -174,8 +174,8 @@ TEST_F(InputTest, AskSideAnswers) {
         const char* typed;
         char first;
         const char* label;
-    } cases[] = {{"4.4", 'R', "STAGE RIGHT "}, {"r", 'R', "STAGE RIGHT "}, {"LEFT", 'L', "STAGE LEFT "},
-                 {"l", 'L', "STAGE LEFT "},    {"6", 'L', "STAGE LEFT "},  {"5", 'C', "STAGE CENTER "},
+    } cases[] = {{"4.4", 'R', "STAGE RIGHT "},    {"r", 'R', "STAGE RIGHT "}, {"LEFT", 'L', "STAGE LEFT "},
+                 {"l", 'L', "STAGE LEFT "},       {"6", 'L', "STAGE LEFT "},  {"5", 'C', "STAGE CENTER "},
                  {"center", 'C', "STAGE CENTER "}};
     for (const Case& c : cases) {
         console.Type(c.typed);
@@ -197,7 +197,7 @@ TEST_F(InputTest, AskUpDownAnswers) {
         const char* typed;
         char first;
         const char* label;
-    } cases[] = {{"8", 'U', "UPSTAGE "},  {"u", 'U', "UPSTAGE "},     {"2", 'D', "DOWNSTAGE "},
+    } cases[] = {{"8", 'U', "UPSTAGE "},   {"u", 'U', "UPSTAGE "},    {"2", 'D', "DOWNSTAGE "},
                  {"D", 'D', "DOWNSTAGE "}, {"5", 'O', "ON PLASTER "}, {"o", 'O', "ON PLASTER "}};
     for (const Case& c : cases) {
         console.Type(c.typed);

@@ -47,8 +47,8 @@ TEST(MainMenuTest, RefusesAnswersOutsideItsChoicesWithoutRedrawing) {
     session.Script({"", "12", "ABC", kMenu, "MENU", kGoOn});
     EXPECT_FALSE(session.RunProgram());
     const char* messages[] = {"RESPONSE TOO LOW, LIMIT =  1", "RESPONSE TOO HIGH, LIMIT =  11",
-                              "ENTER A NUMBER, PLEASE", "FUNCTION KEY NOT VALID", "FUNCTION KEY NOT VALID",
-                              "FUNCTION KEY NOT VALID"};
+                              "ENTER A NUMBER, PLEASE",       "FUNCTION KEY NOT VALID",
+                              "FUNCTION KEY NOT VALID",       "FUNCTION KEY NOT VALID"};
     for (int i = 0; i < 6; ++i) {
         const Screen& screen = session.ScreenAt("YOUR CHOICE", i + 1);
         EXPECT_EQ(screen.TrimmedRow(22), messages[i]);

@@ -1,0 +1,124 @@
+// The real binary in a real terminal: the main menu, the messages, function keys and a clean exit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "e2e/tmux_terminal.h"
+
+namespace rigbook::testing {
+namespace {
+
+constexpr const char* kBinary = RIGBOOK_BINARY;
+
+class FrameEndToEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
+    }
+};
+
+// Runs rigbook in the pane, then shows whether the terminal came back in its normal line mode.
+std::string RigbookThenTerminalState() {
+    return std::string(kBinary) +
+           "; echo RIGBOOK-ENDED-$?; stty -a | tr ' ' '\\n' | grep -x -e echo -e icanon | tr '\\n' ' ';"
+           " sleep 30";
+}
+
+TEST_F(FrameEndToEndTest, MainMenuMessagesAndFunctionKeys) {
+    TmuxTerminal terminal(kBinary);
+    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    std::string screen = terminal.Capture();
+    EXPECT_NE(screen.find("                             MAIN MENU"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("<11> EXIT THE PROGRAM"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("1GO ON  2SKIP   3BACK"), std::string::npos) << screen;
+
+    terminal.Press("Enter");
+    EXPECT_TRUE(terminal.WaitFor("RESPONSE TOO LOW, LIMIT =  1")) << terminal.Capture();
+
+    terminal.Press("F9");
+    EXPECT_TRUE(terminal.WaitFor("FUNCTION KEY NOT VALID")) << terminal.Capture();
+    EXPECT_TRUE(terminal.WaitForGone("RESPONSE TOO LOW")) << terminal.Capture();
+
+    // ESC and a digit stand for a function key on terminals that keep F1 to F10 for themselves.
+    terminal.Answer("12");
+    EXPECT_TRUE(terminal.WaitFor("RESPONSE TOO HIGH, LIMIT =  11")) << terminal.Capture();
+    terminal.Press("Escape");
+    terminal.Type("1");
+    EXPECT_TRUE(terminal.WaitFor("FUNCTION KEY NOT VALID")) << terminal.Capture();
+}
+
+TEST_F(FrameEndToEndTest, BackspaceEditsTheTypedLine) {
+    TmuxTerminal terminal(kBinary);
+    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
+    terminal.Type("119");
+    ASSERT_TRUE(terminal.WaitFor("? 119"));
+    terminal.Press("BSpace");
+    terminal.Press("Enter");
+    EXPECT_TRUE(terminal.WaitFor("DO YOU REALLY WANT TO QUIT NOW?")) << terminal.Capture();
+}
+
+TEST_F(FrameEndToEndTest, InterruptKeysDoNotEndTheProgram) {
+    TmuxTerminal terminal(kBinary);
+    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
+    terminal.Press("C-c");
+    terminal.Press("C-\\\\");
+    terminal.Answer("0");
+    EXPECT_TRUE(terminal.WaitFor("RESPONSE TOO LOW")) << terminal.Capture();
+    EXPECT_TRUE(terminal.Running());
+}
+
+TEST_F(FrameEndToEndTest, ExitGivesTheTerminalBack) {
+    TmuxTerminal terminal(RigbookThenTerminalState());
+    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
+    terminal.Answer("11");
+    ASSERT_TRUE(terminal.WaitFor("ARE YOU SURE?"));
+    terminal.Answer("1");
+    ASSERT_TRUE(terminal.WaitFor("RIGBOOK-ENDED-0")) << terminal.Capture();
+    EXPECT_TRUE(terminal.WaitFor("icanon echo")) << terminal.Capture();
+    EXPECT_EQ(terminal.Capture().find("MAIN MENU"), std::string::npos) << terminal.Capture();
+}
+
+TEST_F(FrameEndToEndTest, TerminateSignalGivesTheTerminalBack) {
+    TmuxTerminal terminal(RigbookThenTerminalState());
+    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
+    // The pane runs a shell; rigbook is its child.
+    ASSERT_EQ(std::system(("pkill -TERM -P " + std::to_string(terminal.PanePid())).c_str()), 0);
+    EXPECT_TRUE(terminal.WaitFor("icanon echo")) << terminal.Capture();
+}
+
+TEST_F(FrameEndToEndTest, SmallWindowShowsANoticeUntilItGrows) {
+    TmuxTerminal terminal(kBinary, 60, 20);
+    ASSERT_TRUE(terminal.WaitFor("needs a window of at least 80 x 25")) << terminal.Capture();
+    terminal.Resize(80, 25);
+    EXPECT_TRUE(terminal.WaitFor("MAIN MENU")) << terminal.Capture();
+}
+
+TEST(CommandLineTest, OptionsAndTheNeedForATerminal) {
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string output;
+    } cases[] = {
+        {"--help", 0, "usage: rigbook"},
+        {"--version", 0, "rigbook "},
+        {"--colour", 2, "rigbook: unknown option '--colour'"},
+        {"", 2, "rigbook: needs an interactive terminal"},
+        {"--printer lp", 2, "rigbook: needs an interactive terminal"},
+    };
+    for (const Case& c : cases) {
+        std::string command = std::string(kBinary) + " " + c.arguments + " </dev/null 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[512];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+        int status = pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.arguments;
+        EXPECT_NE(output.find(c.output), std::string::npos) << c.arguments << ": " << output;
+    }
+}
+
+}  // namespace
+}  // namespace rigbook::testing

@@ -1,0 +1,88 @@
+// Printer jobs: numbered files, a pipe to a command, and what the user is told when either fails.
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "support/scripted_session.h"
+
+namespace rigbook::testing {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(FilePrinterTest, EachJobTakesTheNextFreeFile) {
+    ScriptedSession session;  // for its temporary directory
+    const auto& directory = session.directory();
+    std::ofstream(directory / "PRINT002.TXT") << "an old print-out";
+    FilePrinter printer(directory.string());
+    EXPECT_EQ(printer.PrintJob("FIRST\r\n").message, "PRINTED TO PRINT001.TXT");
+    PrintResult second = printer.PrintJob("SECOND\r\n\f\r\n");
+    EXPECT_TRUE(second.ok);
+    EXPECT_EQ(second.message, "PRINTED TO PRINT003.TXT");
+    EXPECT_EQ(ReadFile(directory / "PRINT001.TXT"), "FIRST\r\n");
+    EXPECT_EQ(ReadFile(directory / "PRINT002.TXT"), "an old print-out");
+    EXPECT_EQ(ReadFile(directory / "PRINT003.TXT"), "SECOND\r\n\f\r\n");
+}
+
+TEST(FilePrinterTest, AnUnwritableDirectoryIsReportedNotHidden) {
+    FilePrinter printer("/nonexistent-rigbook-directory");
+    PrintResult result = printer.PrintJob("TEXT");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "PRINTER FAILED: CANNOT WRITE PRINT001.TXT");
+}
+
+TEST(CommandPrinterTest, PipesTheJobToTheCommand) {
+    ScriptedSession session;
+    std::filesystem::path out = session.directory() / "piped.txt";
+    CommandPrinter printer("cat > " + out.string());
+    PrintResult result = printer.PrintJob("LINE ONE\r\nLINE TWO\r\n");
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.message, "SENT TO cat > " + out.string());
+    EXPECT_EQ(ReadFile(out), "LINE ONE\r\nLINE TWO\r\n");
+}
+
+TEST(CommandPrinterTest, ACommandThatFailsIsReported) {
+    struct Case {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"exit 3", "PRINTER FAILED: exit 3 ENDED WITH STATUS 3"},
+        {"no-such-printer-command-rigbook 2>/dev/null",
+         "PRINTER FAILED: no-such-printer-command-rigbook "
+         "2>/dev/null ENDED WITH STATUS 127"},
+    };
+    for (const Case& c : cases) {
+        PrintResult result = CommandPrinter(c.command).PrintJob(std::string(100000, 'X'));
+        EXPECT_FALSE(result.ok) << c.command;
+        EXPECT_EQ(result.message, c.message);
+    }
+}
+
+TEST(MemoryPrinterTest, KeepsJobsOrFailsOnRequest) {
+    MemoryPrinter printer;
+    EXPECT_TRUE(printer.PrintJob("ONE").ok);
+    printer.set_failing(true);
+    EXPECT_FALSE(printer.PrintJob("TWO").ok);
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    EXPECT_EQ(printer.jobs()[0], "ONE");
+}
+
+TEST(ClockTest, SystemDateIsMonthDayYear) {
+    std::string today = SystemClock().Today();
+    ASSERT_EQ(today.size(), 10u);
+    EXPECT_EQ(today[2], '-');
+    EXPECT_EQ(today[5], '-');
+    EXPECT_EQ(FixedClock("01-02-2003").Today(), "01-02-2003");
+}
+
+}  // namespace
+}  // namespace rigbook::testing

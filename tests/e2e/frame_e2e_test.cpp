@@ -87,6 +87,19 @@ TEST_F(FrameEndToEndTest, TerminateSignalGivesTheTerminalBack) {
     EXPECT_TRUE(terminal.WaitFor("icanon echo")) << terminal.Capture();
 }
 
+TEST_F(FrameEndToEndTest, SuspendAndResumeRedrawsTheScreen) {
+    TmuxTerminal terminal("bash --norc --noprofile -i");
+    terminal.Answer(kBinary);
+    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    terminal.Type("5");
+    terminal.Press("C-z");
+    ASSERT_TRUE(terminal.WaitFor("Stopped")) << terminal.Capture();
+    EXPECT_TRUE(terminal.WaitForGone("MAIN MENU")) << terminal.Capture();
+    terminal.Answer("fg");
+    EXPECT_TRUE(terminal.WaitFor("MAIN MENU")) << terminal.Capture();
+    EXPECT_TRUE(terminal.WaitFor("YOUR CHOICE                            ? 5")) << terminal.Capture();
+}
+
 TEST_F(FrameEndToEndTest, SmallWindowShowsANoticeUntilItGrows) {
     TmuxTerminal terminal(kBinary, 60, 20);
     ASSERT_TRUE(terminal.WaitFor("needs a window of at least 80 x 25")) << terminal.Capture();

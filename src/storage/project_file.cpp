@@ -196,8 +196,9 @@ class ItemReader {
         if (at_ >= text_.size()) return Refuse(std::string(kEndsTooEarly));
         if (text_[at_] != kQuote) return Refuse(InRecord(kBadText));
         size_t close = text_.find_first_of("\"\r\n", at_ + 1);
-        if (close == std::string_view::npos || text_[close] != kQuote)
-            return Refuse(InRecord(kTextNotClosed));
+        // A text cut off by the end of the file is a file cut short.
+        if (close == std::string_view::npos) return Refuse(std::string(kEndsTooEarly));
+        if (text_[close] != kQuote) return Refuse(InRecord(kTextNotClosed));
         field.assign(text_.substr(at_ + 1, close - at_ - 1));
         at_ = close + 1;
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
@@ -214,6 +215,7 @@ class ItemReader {
         }
         at_ = end < text_.size() ? end + 1 : end;
         std::optional<double> value = NumberOf(item);
+        if (!value && end == text_.size()) return Refuse(std::string(kEndsTooEarly));  // cut off mid-number
         if (!value) return Refuse(InRecord(kBadNumber));
         double whole = RoundHalfEven(*value);
         if (!FitsInt16(whole)) return Refuse(InRecord(kNumberOutOfRange));

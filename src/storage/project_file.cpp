@@ -98,7 +98,7 @@ void VisitProjectFile(P& project, Items& items) {
 }
 
 class RecordWriter {
-  public:
+public:
     explicit RecordWriter(std::string& out) : out_(out) {}
 
     void Text(std::string_view text) {
@@ -124,7 +124,7 @@ class RecordWriter {
     void Refuse(const std::string&) { ok_ = false; }
     bool ok() const { return ok_; }
 
-  private:
+private:
     void Separate() {
         if (!first_item_) out_ += kComma;
         first_item_ = false;
@@ -187,7 +187,7 @@ std::optional<double> NumberOf(std::string_view item) {
 // Takes items one after the other, a comma or a line end (CR LF or LF) ending each, so that it does not
 // matter where the line breaks fall. Stops at the first bad item and keeps the reason.
 class ItemReader {
-  public:
+public:
     explicit ItemReader(std::string_view text) : text_(text) {}
 
     void Text(std::string& field) {
@@ -229,7 +229,7 @@ class ItemReader {
     bool ok() const { return refusal_.empty(); }
     const std::string& refusal() const { return refusal_; }
 
-  private:
+private:
     // After a text: a comma, a line end or the end of the file.
     bool TakeSeparator() {
         if (at_ >= text_.size()) return true;

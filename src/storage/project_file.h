@@ -18,10 +18,12 @@ inline constexpr int kFixedProjectRecords = 201;
 // How many records the file of a project holds: 201 + circuits + dimmers + 12 x units.
 int ProjectFileRecords(const Project& project);
 
-// The file text of a project: one record a line, CR LF line ends, texts in double quotes.
+// The file text of a project: one record a line, CR LF line ends, texts in double quotes. A project whose
+// counts lie outside their tables gives the counts record alone.
 std::string ProjectFileText(const Project& project);
 
-// Writes the file text of a project; true when the stream took every record.
+// Writes the file text of a project; true when the stream took every record. A project whose counts lie
+// outside their tables is not written at all.
 bool WriteProjectFile(const Project& project, std::ostream& out);
 
 // What reading a file gives: the project as the file leaves it, or why the file was refused.

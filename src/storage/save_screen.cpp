@@ -74,7 +74,7 @@ void ShowListing(Screen& screen, const DiskListing& listing) {
 }
 
 class SaveScreen {
-  public:
+public:
     explicit SaveScreen(Session& session) : session_(session) {}
 
     void Run() {
@@ -82,7 +82,7 @@ class SaveScreen {
         while (step != Step::kDone) step = Perform(step);
     }
 
-  private:
+private:
     enum class Step {
         kClear,
         kTitle,

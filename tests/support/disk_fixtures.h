@@ -26,17 +26,17 @@ inline std::string ReadText(const std::filesystem::path& path) {
 
 // A stream buffer that passes so many characters on to another and then fails, as a full disk does.
 class FullAfter : public std::streambuf {
-  public:
+public:
     FullAfter(std::streambuf* target, std::streamsize room) : target_(target), room_(room) {}
 
-  protected:
+protected:
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof()) || room_ <= 0) return traits_type::eof();
         --room_;
         return target_->sputc(traits_type::to_char_type(c));
     }
 
-  private:
+private:
     std::streambuf* target_;
     std::streamsize room_;
 };
@@ -44,7 +44,7 @@ class FullAfter : public std::streambuf {
 // While it lives, the operating system refuses to let any file grow past the given size, as a full disk
 // would (this holds for the superuser too, unlike a read-only directory).
 class FullDisk {
-  public:
+public:
     explicit FullDisk(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previous_handler_ = signal(SIGXFSZ, SIG_IGN);
@@ -59,7 +59,7 @@ class FullDisk {
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
-  private:
+private:
     rlimit saved_{};
     sighandler_t previous_handler_;
 };

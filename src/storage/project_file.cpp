@@ -151,10 +151,12 @@ std::string_view TrimBlanks(std::string_view text) {
 // A plain decimal number (sign, digits, an optional fraction and exponent) and nothing else, or nothing.
 std::optional<double> NumberOf(std::string_view item) {
     item = TrimBlanks(item);
-    if (!item.empty() && item.front() == '+') item.remove_prefix(1);
-    size_t i = item.empty() || item.front() != '-' ? 0 : 1;
+    bool negative = !item.empty() && item.front() == '-';
+    if (!item.empty() && (item.front() == '-' || item.front() == '+')) item.remove_prefix(1);
+    size_t i = 0;
     size_t digits = 0;
     bool whole = true;
+    bool tiny = false;  // a negative exponent: a value too small to hold is 0, not out of range
     while (i < item.size() && IsDigit(item[i])) ++i, ++digits;
     if (i < item.size() && item[i] == '.') {
         whole = false;
@@ -164,24 +166,27 @@ std::optional<double> NumberOf(std::string_view item) {
     if (i < item.size() && (item[i] == 'E' || item[i] == 'e')) {
         whole = false;
         ++i;
-        if (i < item.size() && (item[i] == '-' || item[i] == '+')) ++i;
+        if (i < item.size() && (item[i] == '-' || item[i] == '+')) tiny = item[i++] == '-';
         size_t exponent_start = i;
         while (i < item.size() && IsDigit(item[i])) ++i;
         if (i == exponent_start) return std::nullopt;
     }
     if (i != item.size()) return std::nullopt;
+    double value = 0;
+    std::errc error{};
     if (whole) {
         // Plain whole numbers, the only kind rigbook writes, are read directly.
-        long long value = 0;
-        auto result = std::from_chars(item.data(), item.data() + item.size(), value);
-        if (result.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
-        return static_cast<double>(value);
+        unsigned long long digits_value = 0;
+        error = std::from_chars(item.data(), item.data() + item.size(), digits_value).ec;
+        value = static_cast<double>(digits_value);
+    } else {
+        error = std::from_chars(item.data(), item.data() + item.size(), value).ec;
     }
-    double value = 0;
-    auto result = std::from_chars(item.data(), item.data() + item.size(), value);
-    if (result.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
-    if (result.ec != std::errc() || result.ptr != item.data() + item.size()) return std::nullopt;
-    return value;
+    if (error == std::errc::result_out_of_range)
+        value = tiny ? 0 : std::numeric_limits<double>::infinity();
+    else if (error != std::errc())
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 // Takes items one after the other, a comma or a line end (CR LF or LF) ending each, so that it does not

@@ -156,7 +156,8 @@ TEST(ProjectFileTest, NumbersAreRoundedHalfToEven) {
         int16_t stored;
     } cases[] = {{"2.5", 2},       {"3.5", 4},         {"-0.5", 0},        {"-2.5", -2},
                  {"12.75", 13},    {".5", 0},          {"+7", 7},          {"1E2", 100},
-                 {"32767", 32767}, {"-32768", -32768}, {"32767.4", 32767}, {"-32768.5", -32768}};
+                 {"32767", 32767}, {"-32768", -32768}, {"32767.4", 32767}, {"-32768.5", -32768},
+                 {"1E-400", 0},    {"-0", 0}};
     std::vector<std::string> records = Records(ProjectFileText(NewProject("")));
     for (const Case& c : cases) {
         records[1] = std::string("\"X\",") + c.item + ",0,0,0";
@@ -207,6 +208,8 @@ TEST(ProjectFileTest, BadFilesAreRefusedWithTheirReason) {
         {with(57, "\"ERS\",,0,0"), "BAD NUMBER IN RECORD 57"},
         {with(57, "\"ERS\",12 34,0,0"), "BAD NUMBER IN RECORD 57"},
         {with(57, "\"ERS\",inf,0,0"), "BAD NUMBER IN RECORD 57"},
+        {with(57, "\"ERS\",+-5,0,0"), "BAD NUMBER IN RECORD 57"},
+        {with(57, "\"ERS\",1E,0,0"), "BAD NUMBER IN RECORD 57"},
         {with(52, "\"1ST\",0,0"), "BAD NUMBER IN RECORD 52"},  // a text where a circuit's position belongs
         {with(57, "\"ERS\",32768,0,0"), "NUMBER OUT OF RANGE IN RECORD 57"},
         {with(57, "\"ERS\",-32769,0,0"), "NUMBER OUT OF RANGE IN RECORD 57"},

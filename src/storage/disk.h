@@ -1,0 +1,59 @@
+// The project files on disk: the listing of the .DAT names with the free space, a save that never destroys
+// the file it replaces, and a read that takes the whole file before anything in memory changes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/project.h"
+#include "storage/project_file.h"
+
+namespace rigbook {
+
+inline constexpr std::string_view kProjectFileExtension = ".DAT";
+
+// Why a disk operation failed, in the program's own capitals; nothing when it worked.
+using DiskFailure = std::optional<std::string>;
+
+// The name as the user typed it: the prefix, the name and ".DAT" joined unchanged.
+std::string ProjectFileName(std::string_view prefix, std::string_view name);
+
+// The path of that name: a backslash in the prefix stands for the directory separator.
+std::filesystem::path ProjectFilePath(std::string_view prefix, std::string_view name);
+
+// An existing file of that path, its name matched without regard to case (SHOW.DAT finds show.dat); an
+// exact match comes first.
+std::optional<std::filesystem::path> FindFileAnyCase(const std::filesystem::path& path);
+
+struct DiskListing {
+    std::vector<std::string> names;  // sorted; the names that match prefix + "*.DAT", case aside
+    std::uintmax_t free_bytes = 0;
+};
+
+struct DiskListingResult {
+    std::optional<DiskListing> listing;
+    std::string failure;
+};
+
+// Lists the files that match the prefix followed by "*.DAT", with the free space of their disk. A
+// directory without a .DAT file gives an empty list.
+DiskListingResult ListProjectFiles(std::string_view prefix);
+
+// Writes a file through a temporary file in the same directory, flushed to the disk and renamed over the
+// old file only when `write` has put every record into it and the stream is still good; on any failure
+// the temporary file is removed, the old file stays as it was, and the answer is false.
+bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write);
+
+// Saves the project as prefix + name + ".DAT", replacing a file of that name (case aside).
+DiskFailure SaveProjectFile(std::string_view prefix, std::string_view name, const Project& project);
+
+// Reads prefix + name + ".DAT" (case aside) whole, then reads it over a copy of the current project.
+ProjectFileRead LoadProjectFile(std::string_view prefix, std::string_view name, const Project& current);
+
+}  // namespace rigbook

@@ -1,0 +1,345 @@
+// The project file's layout, walked once by the writer and once by the reader so that the two always agree.
+#include "storage/project_file.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <istream>
+#include <iterator>
+#include <limits>
+#include <ostream>
+
+#include "model/rounding.h"
+
+namespace rigbook {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kQuote = '"';
+constexpr char kComma = ',';
+constexpr char kLineFeed = '\n';
+constexpr char kReturn = '\r';
+
+constexpr std::string_view kEndsTooEarly = "FILE ENDS TOO EARLY";
+constexpr std::string_view kCountsOutOfRange = "COUNTS OUT OF RANGE";
+constexpr std::string_view kBadNumber = "BAD NUMBER IN RECORD ";
+constexpr std::string_view kNumberOutOfRange = "NUMBER OUT OF RANGE IN RECORD ";
+constexpr std::string_view kBadText = "BAD TEXT IN RECORD ";
+constexpr std::string_view kTextNotClosed = "TEXT NOT CLOSED IN RECORD ";
+constexpr std::string_view kUnit = "UNIT ";
+constexpr std::string_view kCircuit = "CIRCUIT ";
+constexpr std::string_view kHas = " HAS ";
+
+bool CountsFit(const Project& project) {
+    return project.circuit_count >= 0 && project.circuit_count <= Project::kCircuits &&
+           project.dimmer_count >= 0 && project.dimmer_count <= Project::kDimmers &&
+           project.unit_count >= 0 && project.unit_count <= Project::kUnits;
+}
+
+// The layout of the file, record by record. `items` is the writer (on a const project) or the reader; the
+// counts are checked before any loop runs on them, so no loop goes past its table.
+template <typename P, typename Items>
+void VisitProjectFile(P& project, Items& items) {
+    items.Number(project.circuit_count);
+    items.Number(project.dimmer_count);
+    items.Number(project.unit_count);
+    items.EndRecord();
+    if (items.ok() && !CountsFit(project)) items.Refuse(std::string(kCountsOutOfRange));
+    if (!items.ok()) return;
+    for (int p = 1; p <= Project::kPositions; ++p) {
+        auto& position = project.positions[p];
+        items.Text(position.name);
+        items.Number(position.length);
+        items.Number(position.height);
+        items.Number(position.to_centerline);
+        items.Number(position.to_plaster);
+        items.EndRecord();
+    }
+    for (int c = 1; c <= project.circuit_count; ++c) {
+        auto& circuit = project.circuits[c];
+        items.Number(circuit.position);
+        items.Number(circuit.location);
+        items.Number(circuit.offset);
+        items.EndRecord();
+    }
+    for (int d = 1; d <= project.dimmer_count; ++d) {
+        auto& dimmer = project.dimmers[d];
+        items.Text(dimmer.name);
+        items.Number(dimmer.capacity);
+        items.EndRecord();
+    }
+    for (int t = 1; t <= Project::kInstrumentTypes; ++t) {
+        auto& type = project.instrument_types[t];
+        items.Text(type.name);
+        items.Number(type.wattage);
+        items.Number(type.stock);
+        items.Number(type.frame_size);
+        items.EndRecord();
+    }
+    for (int f = 1; f <= Project::kFocusAreas; ++f) {
+        auto& area = project.focus_areas[f];
+        items.Text(area.name);
+        items.Number(area.height);
+        items.Number(area.off_center);
+        items.Number(area.up_down);
+        items.EndRecord();
+    }
+    for (int c = 1; c <= Project::kComments; ++c) {
+        items.Text(project.comments[c]);
+        items.EndRecord();
+    }
+    for (int u = 1; u <= project.unit_count; ++u) {
+        for (int field = 0; field < kUnitFieldCount; ++field) {
+            items.Number(project.units[u].Field(static_cast<UnitField>(field)));
+            items.EndRecord();
+        }
+    }
+}
+
+class RecordWriter {
+public:
+    explicit RecordWriter(std::string& out) : out_(out) {}
+
+    void Text(std::string_view text) {
+        Separate();
+        out_ += kQuote;
+        // The file has no way to hold a double quote or a line end inside a text; the text prompts never
+        // let one in, and leaving one out keeps the file readable should one ever get there.
+        for (char c : text) {
+            if (c != kQuote && c != kReturn && c != kLineFeed) out_ += c;
+        }
+        out_ += kQuote;
+    }
+    void Number(int16_t value) {
+        Separate();
+        std::array<char, 8> digits{};
+        auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+        out_.append(digits.data(), result.ptr);
+    }
+    void EndRecord() {
+        out_ += kLineEnd;
+        first_item_ = true;
+    }
+    void Refuse(const std::string&) { ok_ = false; }
+    bool ok() const { return ok_; }
+
+private:
+    void Separate() {
+        if (!first_item_) out_ += kComma;
+        first_item_ = false;
+    }
+
+    std::string& out_;
+    bool first_item_ = true;
+    bool ok_ = true;
+};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A plain decimal number (sign, digits, an optional fraction and exponent) and nothing else, or nothing.
+std::optional<double> NumberOf(std::string_view item) {
+    item = TrimBlanks(item);
+    bool negative = !item.empty() && item.front() == '-';
+    if (!item.empty() && (item.front() == '-' || item.front() == '+')) item.remove_prefix(1);
+    size_t i = 0;
+    size_t digits = 0;
+    bool whole = true;
+    bool tiny = false;  // a negative exponent: a value too small to hold is 0, not out of range
+    while (i < item.size() && IsDigit(item[i])) ++i, ++digits;
+    if (i < item.size() && item[i] == '.') {
+        whole = false;
+        for (++i; i < item.size() && IsDigit(item[i]); ++i) ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < item.size() && (item[i] == 'E' || item[i] == 'e')) {
+        whole = false;
+        ++i;
+        if (i < item.size() && (item[i] == '-' || item[i] == '+')) tiny = item[i++] == '-';
+        size_t exponent_start = i;
+        while (i < item.size() && IsDigit(item[i])) ++i;
+        if (i == exponent_start) return std::nullopt;
+    }
+    if (i != item.size()) return std::nullopt;
+    double value = 0;
+    std::errc error{};
+    if (whole) {
+        // Plain whole numbers, the only kind rigbook writes, are read directly.
+        unsigned long long digits_value = 0;
+        error = std::from_chars(item.data(), item.data() + item.size(), digits_value).ec;
+        value = static_cast<double>(digits_value);
+    } else {
+        error = std::from_chars(item.data(), item.data() + item.size(), value).ec;
+    }
+    if (error == std::errc::result_out_of_range)
+        value = tiny ? 0 : std::numeric_limits<double>::infinity();
+    else if (error != std::errc())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+// Takes items one after the other, a comma or a line end (CR LF or LF) ending each, so that it does not
+// matter where the line breaks fall. Stops at the first bad item and keeps the reason.
+class ItemReader {
+public:
+    explicit ItemReader(std::string_view text) : text_(text) {}
+
+    void Text(std::string& field) {
+        if (!ok()) return;
+        while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+        if (at_ >= text_.size()) return Refuse(std::string(kEndsTooEarly));
+        if (text_[at_] != kQuote) return Refuse(InRecord(kBadText));
+        size_t close = text_.find_first_of("\"\r\n", at_ + 1);
+        // A text cut off by the end of the file is a file cut short.
+        if (close == std::string_view::npos) return Refuse(std::string(kEndsTooEarly));
+        if (text_[close] != kQuote) return Refuse(InRecord(kTextNotClosed));
+        field.assign(text_.substr(at_ + 1, close - at_ - 1));
+        at_ = close + 1;
+        while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+        if (!TakeSeparator()) Refuse(InRecord(kBadText));
+    }
+
+    void Number(int16_t& field) {
+        if (!ok()) return;
+        if (at_ >= text_.size()) return Refuse(std::string(kEndsTooEarly));
+        size_t end = std::min(text_.find_first_of(",\n", at_), text_.size());
+        std::string_view item = text_.substr(at_, end - at_);
+        if (end < text_.size() && text_[end] == kLineFeed && !item.empty() && item.back() == kReturn) {
+            item.remove_suffix(1);
+        }
+        at_ = end < text_.size() ? end + 1 : end;
+        std::optional<double> value = NumberOf(item);
+        if (!value && end == text_.size()) return Refuse(std::string(kEndsTooEarly));  // cut off mid-number
+        if (!value) return Refuse(InRecord(kBadNumber));
+        double whole = RoundHalfEven(*value);
+        if (!FitsInt16(whole)) return Refuse(InRecord(kNumberOutOfRange));
+        field = static_cast<int16_t>(whole);
+    }
+
+    void EndRecord() { ++record_; }
+    void Refuse(std::string reason) {
+        if (ok()) refusal_ = std::move(reason);
+    }
+    bool ok() const { return refusal_.empty(); }
+    const std::string& refusal() const { return refusal_; }
+
+private:
+    // After a text: a comma, a line end or the end of the file.
+    bool TakeSeparator() {
+        if (at_ >= text_.size()) return true;
+        if (text_[at_] == kComma || text_[at_] == kLineFeed) {
+            ++at_;
+            return true;
+        }
+        if (text_.substr(at_, kLineEnd.size()) == kLineEnd) {
+            at_ += kLineEnd.size();
+            return true;
+        }
+        return false;
+    }
+    std::string InRecord(std::string_view reason) const {
+        return std::string(reason) + std::to_string(record_);
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+    int record_ = 1;
+    std::string refusal_;
+};
+
+// A field that other screens use as a record number, with the highest number its table holds.
+struct RecordNumberField {
+    UnitField field;
+    std::string_view name;
+    int highest;
+};
+constexpr std::array<RecordNumberField, 8> kUnitRecordNumbers = {{
+    {UnitField::kPosition, "POSITION", Project::kPositions},
+    {UnitField::kInstrumentType, "INSTRUMENT TYPE", Project::kInstrumentTypes},
+    {UnitField::kHangingMethod, "HANGING METHOD", static_cast<int>(kHangingMethodNames.size()) - 1},
+    {UnitField::kCircuit, "CIRCUIT", Project::kCircuits},
+    {UnitField::kDimmer, "DIMMER", Project::kDimmers},
+    {UnitField::kTwofer, "TWOFER PARTNER", Project::kUnits},
+    {UnitField::kFocusArea, "FOCUS AREA", Project::kFocusAreas},
+    {UnitField::kComment, "COMMENT", Project::kComments},
+}};
+constexpr std::string_view kPositionField = "POSITION";
+
+std::string Holds(std::string_view record, int number, std::string_view field, int value) {
+    return std::string(record) + std::to_string(number) + std::string(kHas) + std::string(field) + " " +
+           std::to_string(value);
+}
+
+// The first circuit or unit that holds a record number outside its table, or nothing.
+std::string RecordNumberRefusal(const Project& project) {
+    for (int c = 1; c <= project.circuit_count; ++c) {
+        int position = project.circuits[c].position;
+        if (position < 0 || position > Project::kPositions)
+            return Holds(kCircuit, c, kPositionField, position);
+    }
+    for (int u = 1; u <= project.unit_count; ++u) {
+        for (const RecordNumberField& check : kUnitRecordNumbers) {
+            int value = project.units[u].Field(check.field);
+            if (value < 0 || value > check.highest) return Holds(kUnit, u, check.name, value);
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+int ProjectFileRecords(const Project& project) {
+    return kFixedProjectRecords + project.circuit_count + project.dimmer_count +
+           kUnitFieldCount * project.unit_count;
+}
+
+std::string ProjectFileText(const Project& project) {
+    std::string text;
+    // About eight characters a record; one allocation for the largest project.
+    text.reserve(static_cast<size_t>(ProjectFileRecords(project)) * 8 + 4096);
+    RecordWriter writer(text);
+    VisitProjectFile(project, writer);
+    return text;
+}
+
+bool WriteProjectFile(const Project& project, std::ostream& out) {
+    if (!CountsFit(project)) return false;
+    std::string text = ProjectFileText(project);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    return out.good();
+}
+
+ProjectFileRead ReadProjectFileText(std::string_view text, const Project& current) {
+    ProjectFileRead read;
+    read.project = current;
+    ItemReader reader(text);
+    VisitProjectFile(*read.project, reader);
+    if (reader.ok()) {
+        std::string refusal = RecordNumberRefusal(*read.project);
+        if (!refusal.empty()) reader.Refuse(std::move(refusal));
+    }
+    if (!reader.ok()) {
+        read.project.reset();
+        read.refusal = reader.refusal();
+    }
+    return read;
+}
+
+ProjectFileRead ReadProjectFile(std::istream& in, const Project& current) {
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ReadProjectFileText(text, current);
+}
+
+}  // namespace rigbook

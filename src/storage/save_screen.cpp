@@ -1,0 +1,215 @@
+// The data save and retrieve screen, as a loop of steps; every disk failure while it runs leads back to its
+// first question with "DISK ERROR TRY AGAIN" and the reason above it.
+#include "storage/save_screen.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "storage/disk.h"
+#include "ui/banner.h"
+#include "ui/screen_labels.h"
+
+namespace rigbook {
+
+namespace {
+
+constexpr std::string_view kTitle = "DATA SAVE OR PLAY BACK";
+constexpr int kTitleRow = 2;
+constexpr int kTitleColumn = 30;
+
+constexpr std::string_view kDiskInDrive = "IS THERE A DISK IN THE DRIVE?";
+constexpr std::string_view kDataHere = "IS THE DATA IN THE CURRENT DIRECTORY AND CURRENT DRIVE?";
+constexpr std::string_view kSourceDirectory = "ENTER SOURCE DRIVE AND SUBDIRECTORY";
+constexpr int kSourceDirectoryLength = 11;
+
+constexpr int kMenuRow = 12;
+constexpr std::array<std::string_view, 6> kMenuLines = {
+    kTitle,
+    "<1> READ FILE FROM DISK",
+    "<2> OUTPUT FILE TO DISK",
+    "<3> RETURN TO MAIN MENU",
+    "TO READ OR WRITE A FILE ENTER ONLY THE EIGHT CHARACTER NAME.",
+    "THE COMPUTER WILL PUT IN THE <.DAT> EXTENSION",
+};
+enum class MenuChoice { kRead = 1, kSave = 2, kReturn = 3 };
+
+constexpr std::string_view kRecordData = "DO YOU WISH TO RECORD THE DATA?";
+constexpr std::string_view kSaveHere = "DO YOU WISH TO PUT THE DATA ON THE CURRENT DRIVE AND DIRECTORY?";
+constexpr std::string_view kSaveDirectory = "ENTER DRIVE AND DIRECTORY";
+constexpr int kSaveDirectoryLength = 12;
+constexpr std::string_view kRetrieveData = "DO YOU WISH TO RETREIVE DATA FROM THE DISK?";
+constexpr std::string_view kFileName = "FILENAME?";
+constexpr int kFileNameLength = 8;
+
+constexpr std::string_view kDiskError = "DISK ERROR TRY AGAIN";
+constexpr int kReasonRow = 19;
+constexpr int kDiskErrorRow = 20;
+constexpr size_t kLongestLine = 78;
+
+// The listing puts names in columns of this width, as many to a line as fit, then the free space.
+constexpr int kListingColumn = 16;
+constexpr std::string_view kBytesFree = " BYTES FREE";
+
+void ShowListing(Screen& screen, const DiskListing& listing) {
+    int column = 1;
+    for (const std::string& name : listing.names) {
+        std::string shown = name.substr(0, kLongestLine);
+        int width = (static_cast<int>(shown.size()) / kListingColumn + 1) * kListingColumn;
+        if (column > 1 && column + static_cast<int>(shown.size()) - 1 > Screen::kColumns) {
+            screen.LineEnd();
+            column = 1;
+        }
+        screen.MoveTo(screen.row(), column);
+        screen.Print(shown);
+        column += width;
+        if (column > Screen::kColumns) {
+            screen.LineEnd();
+            column = 1;
+        }
+    }
+    if (column > 1) screen.LineEnd();
+    screen.Print(" " + std::to_string(listing.free_bytes) + std::string(kBytesFree));
+    screen.LineEnd();
+}
+
+class SaveScreen {
+public:
+    explicit SaveScreen(Session& session) : session_(session) {}
+
+    void Run() {
+        Step step = Step::kClear;
+        while (step != Step::kDone) step = Perform(step);
+    }
+
+private:
+    enum class Step {
+        kClear,
+        kTitle,
+        kDiskInDrive,
+        kDataHere,
+        kSourceDirectory,
+        kListing,
+        kMenu,
+        kRecordData,
+        kSaveHere,
+        kSaveDirectory,
+        kSave,
+        kRetrieveData,
+        kRead,
+        kDiskError,
+        kDone,
+    };
+
+    Step Perform(Step step) {
+        switch (step) {
+            case Step::kClear: screen().Clear(); return Step::kTitle;
+            case Step::kTitle: return ShowTitle();
+            case Step::kDiskInDrive: return YesNo(kDiskInDrive, Step::kDataHere, Step::kDone);
+            case Step::kDataHere:
+                prefix_.clear();
+                return YesNo(kDataHere, Step::kListing, Step::kSourceDirectory);
+            case Step::kSourceDirectory:
+                prefix_ = session_.input.AskText(kSourceDirectory, kSourceDirectoryLength);
+                return Step::kListing;
+            case Step::kListing: return ListFiles();
+            case Step::kMenu: return AskMenuChoice();
+            case Step::kRecordData: return YesNo(kRecordData, Step::kSaveHere, Step::kMenu);
+            case Step::kSaveHere: return YesNo(kSaveHere, Step::kSave, Step::kSaveDirectory);
+            case Step::kSaveDirectory:
+                prefix_ = session_.input.AskText(kSaveDirectory, kSaveDirectoryLength);
+                return Step::kSave;
+            case Step::kSave: return Save();
+            case Step::kRetrieveData: return YesNo(kRetrieveData, Step::kRead, Step::kMenu);
+            case Step::kRead: return Read();
+            case Step::kDiskError: return ShowDiskError();
+            case Step::kDone: return Step::kDone;
+        }
+        return Step::kDone;
+    }
+
+    Screen& screen() { return session_.screen(); }
+
+    Step ShowTitle() {
+        ShowBanner(screen());
+        screen().PrintAt(kTitleRow, kTitleColumn, kTitle);
+        screen().LineEnd();
+        return Step::kDiskInDrive;
+    }
+
+    // Row 21 is cleared first, so that no part of a longer earlier question stays behind this one.
+    Step YesNo(std::string_view question, Step yes, Step no) {
+        screen().ClearRow(Input::kQuestionRow);
+        return session_.input.AskYesNo(question) ? yes : no;
+    }
+
+    Step ListFiles() {
+        screen().Clear();
+        DiskListingResult result = ListProjectFiles(prefix_);
+        if (!result.listing) return Fail(result.failure);
+        ShowListing(screen(), *result.listing);
+        return Step::kMenu;
+    }
+
+    // The menu overwrites whatever of a long listing stands on its rows.
+    Step AskMenuChoice() {
+        int row = kMenuRow;
+        for (std::string_view line : kMenuLines) {
+            screen().ClearRow(row);
+            screen().PrintAt(row++, 1, line);
+        }
+        screen().LineEnd();
+        if (session_.input.AskNumber(ScreenLabels::kYourChoice, static_cast<int>(MenuChoice::kRead),
+                                     static_cast<int>(MenuChoice::kReturn)) != NavigationKey::kNone) {
+            return Step::kDone;
+        }
+        switch (static_cast<MenuChoice>(session_.input.answer().integer)) {
+            case MenuChoice::kRead: return Step::kRetrieveData;
+            case MenuChoice::kSave: return Step::kRecordData;
+            case MenuChoice::kReturn: return Step::kDone;
+        }
+        return Step::kDone;
+    }
+
+    std::string AskFileName() { return session_.input.AskText(kFileName, kFileNameLength); }
+
+    Step Save() {
+        DiskFailure failure = SaveProjectFile(prefix_, AskFileName(), session_.project);
+        return failure ? Fail(*failure) : Step::kDone;
+    }
+
+    // The project in memory is replaced only by a file that was read and checked whole.
+    Step Read() {
+        ProjectFileRead read = LoadProjectFile(prefix_, AskFileName(), session_.project);
+        if (!read.project) return Fail(read.refusal);
+        session_.project = std::move(*read.project);
+        return Step::kDone;
+    }
+
+    Step Fail(std::string reason) {
+        failure_ = std::move(reason);
+        return Step::kDiskError;
+    }
+
+    Step ShowDiskError() {
+        screen().ClearRow(kReasonRow);
+        screen().ClearRow(kDiskErrorRow);
+        screen().PrintAt(kReasonRow, 1, std::string_view(failure_).substr(0, kLongestLine));
+        screen().PrintAt(kDiskErrorRow, 1, kDiskError);
+        screen().LineEnd();
+        return Step::kTitle;
+    }
+
+    Session& session_;
+    // Put unchanged in front of every file name; set afresh at every visit.
+    std::string prefix_;
+    std::string failure_;
+};
+
+}  // namespace
+
+void RunSaveScreen(Session& session) {
+    SaveScreen(session).Run();
+}
+
+}  // namespace rigbook

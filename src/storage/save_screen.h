@@ -1,0 +1,13 @@
+// The data save and retrieve screen of main-menu choice 7: lists the project files of a directory, then saves
+// the project in memory to a .DAT file or reads one back in its place.
+#pragma once
+
+#include "ui/session.h"
+
+namespace rigbook {
+
+// Runs the screen until a save or a read is done or the user goes back to the main menu. Any disk failure
+// shows "DISK ERROR TRY AGAIN" with its reason and starts the screen again.
+void RunSaveScreen(Session& session);
+
+}  // namespace rigbook

@@ -1,0 +1,190 @@
+// The data save and retrieve screen through the scripted session: listing, menu, saves and reads, the
+// prefix rules, and the disk error with its restart.
+#include "storage/save_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "storage/project_file.h"
+#include "support/disk_fixtures.h"
+#include "support/project_fixtures.h"
+#include "support/scripted_session.h"
+
+namespace rigbook::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kYesNo = "YES OR NO? [1 or 0]?";
+constexpr const char* kFileName = "FILENAME?";
+
+// Rows 12 to 25 of the menu, below a listing.
+constexpr const char* kMenuRows = R"(DATA SAVE OR PLAY BACK
+<1> READ FILE FROM DISK
+<2> OUTPUT FILE TO DISK
+<3> RETURN TO MAIN MENU
+TO READ OR WRITE A FILE ENTER ONLY THE EIGHT CHARACTER NAME.
+THE COMPUTER WILL PUT IN THE <.DAT> EXTENSION
+
+
+
+
+
+YOUR CHOICE                            ?
+
+1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU
+)";
+
+std::string RowsFrom(const Screen& screen, int first) {
+    std::string text;
+    for (int row = first; row <= Screen::kRows; ++row) text += screen.TrimmedRow(row) + "\n";
+    return text;
+}
+
+TEST(SaveScreenTest, ListsTheProjectFilesSeveralToALineThenTheFreeSpaceAndTheMenu) {
+    ScriptedSession session;
+    for (const char* name :
+         {"ALPHA.DAT", "BRAVO.DAT", "CHARLIE.DAT", "DELTA.DAT", "ECHO.DAT", "foxtrot.dat", "NOTES.TXT"}) {
+        WriteText(name, "");
+    }
+    session.Script({"7", "Y", "Y"});
+    EXPECT_FALSE(session.RunProgram());
+
+    const Screen& first = session.ScreenAt(kYesNo);
+    EXPECT_EQ(first.TrimmedRow(2), "                             DATA SAVE OR PLAY BACK");
+    EXPECT_EQ(first.TrimmedRow(21), "IS THERE A DISK IN THE DRIVE?");
+    EXPECT_EQ(session.ScreenAt(kYesNo, 1).TrimmedRow(21),
+              "IS THE DATA IN THE CURRENT DIRECTORY AND CURRENT DRIVE?");
+
+    const Screen& menu = session.ScreenAt("YOUR CHOICE", 1);
+    EXPECT_EQ(menu.TrimmedRow(1), "ALPHA.DAT       BRAVO.DAT       CHARLIE.DAT     DELTA.DAT       ECHO.DAT");
+    EXPECT_EQ(menu.TrimmedRow(2), "foxtrot.dat");
+    EXPECT_TRUE(std::regex_match(menu.TrimmedRow(3), std::regex(" [0-9]+ BYTES FREE"))) << menu.TrimmedRow(3);
+    EXPECT_EQ(RowsFrom(menu, 12), kMenuRows);
+}
+
+TEST(SaveScreenTest, SavesTheProjectAndReturnsToTheMainMenu) {
+    ScriptedSession session;
+    session.project() = SmallProject();
+    session.Script({"7", "Y", "Y", "2", "Y", "Y", "SHOW"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(ReadText("SHOW.DAT"), ProjectFileText(SmallProject()));
+    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 3);  // main menu, save menu, main menu again
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(3), "                             MAIN MENU");
+}
+
+TEST(SaveScreenTest, ReadsAFileInPlaceOfTheProjectKeepingTheTitle) {
+    ScriptedSession session;
+    WriteText("SHOW.DAT", ProjectFileText(SmallProject()));
+    session.project().title = "PROJECT TITLE = HAMLET";
+    session.project().unit_count = 5;
+    session.Script({"7", "Y", "Y", "1", "Y", "show"});
+    EXPECT_FALSE(session.RunProgram());
+    Project expected = SmallProject();
+    expected.title = "PROJECT TITLE = HAMLET";
+    expected.date = std::string(kTestDate);
+    EXPECT_EQ(session.project(), expected);
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(3), "                             MAIN MENU");
+}
+
+TEST(SaveScreenTest, AMissingFileGivesTheDiskErrorAndTheScreenStartsAgain) {
+    ScriptedSession session;
+    session.project() = SmallProject();
+    session.Script({"7", "Y", "Y", "1", "Y", "NOSUCH", "N"});
+    EXPECT_FALSE(session.RunProgram());
+    const Screen& again = session.ScreenAt(kYesNo, 3);
+    EXPECT_EQ(again.TrimmedRow(2), "                             DATA SAVE OR PLAY BACK");
+    EXPECT_EQ(again.TrimmedRow(19), "FILE NOT FOUND: NOSUCH.DAT");
+    EXPECT_EQ(again.TrimmedRow(20), "DISK ERROR TRY AGAIN");
+    EXPECT_EQ(again.TrimmedRow(21), "IS THERE A DISK IN THE DRIVE?");
+    EXPECT_EQ(again.TrimmedRow(12), "DATA SAVE OR PLAY BACK");  // not cleared: the menu still stands
+    EXPECT_EQ(session.project(), SmallProject());
+    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 3);  // the no to the disk question led to the main menu
+}
+
+TEST(SaveScreenTest, ARefusedFileChangesNothingInMemory) {
+    ScriptedSession session;
+    Project bad = SmallProject();
+    bad.units[1].position = 75;
+    WriteText("BAD.DAT", ProjectFileText(bad));
+    std::string truncated = ProjectFileText(LargestProject());
+    WriteText("CUT.DAT", truncated.substr(0, truncated.size() / 2));
+    session.project() = SmallProject();
+    session.Script({"7", "Y", "Y", "1", "Y", "BAD", "Y", "Y", "1", "Y", "CUT"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(session.ScreenAt(kYesNo, 3).TrimmedRow(19), "UNIT 1 HAS POSITION 75");
+    EXPECT_EQ(session.ScreenAt(kYesNo, 3).TrimmedRow(20), "DISK ERROR TRY AGAIN");
+    EXPECT_EQ(session.ScreenAt(kYesNo, 6).TrimmedRow(19), "FILE ENDS TOO EARLY");
+    EXPECT_EQ(session.project(), SmallProject());
+}
+
+TEST(SaveScreenTest, ThePrefixIsPutInFrontOfTheNameWithBackslashesAsSeparators) {
+    ScriptedSession session;
+    fs::create_directory("SRC");
+    fs::create_directory("OUT");
+    WriteText("SRC/OLD.DAT", "");
+    session.project() = SmallProject();
+    std::string text = ProjectFileText(SmallProject());
+    // Source directory typed, then saved there ("yes" to the current drive and directory keeps it).
+    session.Script({"7", "Y", "N", "SRC\\", "2", "Y", "Y", "A"});
+    // Saved into another directory; an empty name is the name "0"; a long name is cut to eight characters.
+    session.Script({"7", "Y", "Y", "2", "Y", "N", "OUT\\", ""});
+    session.Script({"7", "Y", "Y", "2", "Y", "N", "OUT\\PRE", "LONGERNAME"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).TrimmedRow(1), "OLD.DAT");
+    EXPECT_EQ(ReadText("SRC/A.DAT"), text);
+    EXPECT_EQ(ReadText("OUT/0.DAT"), text);
+    EXPECT_EQ(ReadText("OUT/PRELONGERNA.DAT"), text);
+}
+
+TEST(SaveScreenTest, TextPromptsRefuseNavigationKeysAndTheMenuKeysLeave) {
+    ScriptedSession session;
+    session.Script({"7", "Y", "N", kMenu, "", "2", "Y", "Y", kGoOn, "SHOW"});
+    session.Script({"7", "Y", "Y", "2", "N", "3"});
+    session.Script({"7", "Y", "Y", kMenu});
+    session.Script({"7", "N"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(session.ScreenAt("ENTER SOURCE DRIVE AND SUBDIRECTORY", 1).TrimmedRow(22),
+              "FUNCTION KEY NOT VALID");
+    EXPECT_EQ(session.ScreenAt(kFileName, 1).TrimmedRow(22), "FUNCTION KEY NOT VALID");
+    EXPECT_TRUE(fs::exists("0SHOW.DAT"));  // the empty source directory answer is the text "0"
+    // A no to recording shows the menu again; choice 3, MENU and a no to the disk question each lead to
+    // the main menu, which is asked five times in all.
+    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 5 + 4);
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 4).TrimmedRow(12), "DATA SAVE OR PLAY BACK");
+}
+
+TEST(SaveScreenTest, AMissingDirectoryIsADiskErrorAndAnEmptyOneIsListedEmpty) {
+    ScriptedSession session;
+    fs::create_directory("EMPTY");
+    session.Script({"7", "Y", "N", "NOWHERE\\", "Y", "N", "EMPTY\\"});
+    EXPECT_FALSE(session.RunProgram());
+    const Screen& again = session.ScreenAt(kYesNo, 2);
+    EXPECT_EQ(again.TrimmedRow(19), "DIRECTORY NOT FOUND: NOWHERE\\");
+    EXPECT_EQ(again.TrimmedRow(20), "DISK ERROR TRY AGAIN");
+    const Screen& listed = session.ScreenAt("YOUR CHOICE", 1);
+    EXPECT_TRUE(std::regex_match(listed.TrimmedRow(1), std::regex(" [0-9]+ BYTES FREE")))
+        << listed.TrimmedRow(1);
+    EXPECT_EQ(listed.TrimmedRow(19), "");
+}
+
+TEST(SaveScreenTest, ASaveOntoAFullDiskIsADiskErrorAndKeepsTheOldFile) {
+    ScriptedSession session;
+    std::string old_text = ProjectFileText(SmallProject());
+    WriteText("SHOW.DAT", old_text);
+    session.project() = LargestProject();
+    session.Script({"7", "Y", "Y", "2", "Y", "Y", "SHOW"});
+    {
+        FullDisk full(4096);
+        EXPECT_FALSE(session.RunProgram());
+    }
+    EXPECT_EQ(session.ScreenAt(kYesNo, 4).TrimmedRow(19), "CANNOT WRITE FILE: SHOW.DAT");
+    EXPECT_EQ(session.ScreenAt(kYesNo, 4).TrimmedRow(20), "DISK ERROR TRY AGAIN");
+    EXPECT_EQ(ReadText("SHOW.DAT"), old_text);
+}
+
+}  // namespace
+}  // namespace rigbook::testing

@@ -6,23 +6,23 @@
 namespace rigbook {
 
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     // Today's date as two-digit month, "-", two-digit day, "-", four-digit year.
     virtual std::string Today() const = 0;
 };
 
 class SystemClock : public Clock {
-  public:
+public:
     std::string Today() const override;
 };
 
 class FixedClock : public Clock {
-  public:
+public:
     explicit FixedClock(std::string date) : date_(std::move(date)) {}
     std::string Today() const override { return date_; }
 
-  private:
+private:
     std::string date_;
 };
 

@@ -11,7 +11,7 @@
 namespace rigbook {
 
 class Console {
-  public:
+public:
     static constexpr int kSoftKeys = 10;
     // What a soft key types when its text ends in this character: it also answers the prompt.
     static constexpr char kEnter = '\r';
@@ -39,11 +39,11 @@ class Console {
     // quote never becomes part of an answer, since the project file has no way to hold one.
     static std::string TakeAnswer(std::string_view line);
 
-  protected:
+protected:
     // Reads the typed line (at most max_length characters), echoing it into the screen at the cursor.
     virtual std::string ReadTypedLine(int max_length) = 0;
 
-  private:
+private:
     Screen screen_;
     std::array<std::string, kSoftKeys + 1> soft_keys_{};
 };

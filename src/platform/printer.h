@@ -17,40 +17,40 @@ struct PrintResult {
 };
 
 class Printer {
-  public:
+public:
     virtual ~Printer() = default;
     virtual PrintResult PrintJob(std::string_view text) = 0;
 };
 
 // Writes each job to the next free PRINTnnn.TXT in a directory.
 class FilePrinter : public Printer {
-  public:
+public:
     explicit FilePrinter(std::string directory = ".");
     PrintResult PrintJob(std::string_view text) override;
 
-  private:
+private:
     std::string directory_;
 };
 
 // Pipes each job to a shell command given by the user (for example "lp").
 class CommandPrinter : public Printer {
-  public:
+public:
     explicit CommandPrinter(std::string command);
     PrintResult PrintJob(std::string_view text) override;
 
-  private:
+private:
     std::string command_;
 };
 
 // Keeps the jobs, for tests; can be told to fail.
 class MemoryPrinter : public Printer {
-  public:
+public:
     PrintResult PrintJob(std::string_view text) override;
 
     const std::vector<std::string>& jobs() const { return jobs_; }
     void set_failing(bool failing) { failing_ = failing; }
 
-  private:
+private:
     std::vector<std::string> jobs_;
     bool failing_ = false;
 };

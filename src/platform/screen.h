@@ -9,7 +9,7 @@
 namespace rigbook {
 
 class Screen {
-  public:
+public:
     static constexpr int kRows = 25;
     static constexpr int kColumns = 80;
     // The last row that text scrolls through; row 25 holds the soft-key line.
@@ -44,7 +44,7 @@ class Screen {
     // The whole screen, one trimmed row per line.
     std::string Text() const;
 
-  private:
+private:
     void PutChar(char c);
     void ScrollUp();
 

@@ -13,12 +13,12 @@ namespace rigbook {
 
 // Thrown when the program asks for an answer after the script has run out: it ends a scripted run.
 class ScriptEnded : public std::runtime_error {
-  public:
+public:
     ScriptEnded() : std::runtime_error("the script has no more answers") {}
 };
 
 class ScriptedConsole : public Console {
-  public:
+public:
     // One step of the script: a typed line, a soft-key press, or a key pressed for the stop-key poll.
     struct Step {
         enum class Kind { kLine, kSoftKey, kStopKey };
@@ -43,10 +43,10 @@ class ScriptedConsole : public Console {
     const std::vector<Read>& reads() const { return reads_; }
     bool script_done() const { return steps_.empty(); }
 
-  protected:
+protected:
     std::string ReadTypedLine(int max_length) override;
 
-  private:
+private:
     std::deque<Step> steps_;
     std::vector<Read> reads_;
 };

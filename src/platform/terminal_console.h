@@ -9,7 +9,7 @@
 namespace rigbook {
 
 class TerminalConsole : public Console {
-  public:
+public:
     // Takes over the terminal; the destructor (and any fatal signal) gives it back.
     TerminalConsole();
     ~TerminalConsole() override;
@@ -18,10 +18,10 @@ class TerminalConsole : public Console {
 
     bool PollKey() override;
 
-  protected:
+protected:
     std::string ReadTypedLine(int max_length) override;
 
-  private:
+private:
     // Paints the Screen, or a notice while the window is smaller than 80 x 25.
     void Paint();
     // Returns the soft key (1 to 10) a key code stands for, or 0.

@@ -36,7 +36,7 @@ struct AnswerState {
 };
 
 class Input {
-  public:
+public:
     static constexpr std::string_view kEnterANumber = "ENTER A NUMBER, PLEASE";
     static constexpr std::string_view kTooLow = "RESPONSE TOO LOW, LIMIT = ";
     static constexpr std::string_view kTooHigh = "RESPONSE TOO HIGH, LIMIT = ";
@@ -93,7 +93,7 @@ class Input {
     // A limit in number-text form without its trailing blank: " 1", "-5".
     static std::string LimitText(int limit);
 
-  private:
+private:
     Console& console_;
     AnswerState answer_;
 };

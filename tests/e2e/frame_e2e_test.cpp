@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kBinary = RIGBOOK_BINARY;
 
 class FrameEndToEndTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
     }

@@ -9,7 +9,7 @@
 namespace rigbook::testing {
 
 class TmuxTerminal {
-  public:
+public:
     // Starts the shell command in a new tmux server of its own, in a fresh temporary directory.
     explicit TmuxTerminal(const std::string& command, int width = 80, int height = 25);
     ~TmuxTerminal();
@@ -39,7 +39,7 @@ class TmuxTerminal {
 
     const std::filesystem::path& directory() const { return directory_; }
 
-  private:
+private:
     std::string Tmux(const std::string& arguments) const;
 
     std::string socket_;

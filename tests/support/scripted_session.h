@@ -46,7 +46,7 @@ struct ScriptStep {
 inline constexpr std::string_view kTestDate = "12-22-2026";
 
 class ScriptedSession {
-  public:
+public:
     ScriptedSession();
     ~ScriptedSession();
     ScriptedSession(const ScriptedSession&) = delete;
@@ -81,7 +81,7 @@ class ScriptedSession {
     // The prompt that was waiting on row 23 in a screen copy.
     static std::string PromptOf(const Screen& screen);
 
-  private:
+private:
     std::unique_ptr<Project> project_;
     ScriptedConsole console_;
     Input input_;

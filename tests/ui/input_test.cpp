@@ -13,7 +13,7 @@ namespace rigbook {
 namespace {
 
 class InputTest : public ::testing::Test {
-  protected:
+protected:
     InputTest() { AssignSoftKeys(console); }
     void Type(std::initializer_list<std::string> lines) {
         for (const std::string& line : lines) console.Type(line);

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "check/all_errors_test.h"
+#include "reports/print_menu.h"
 #include "ui/main_menu.h"
 
 namespace rigbook {
@@ -27,6 +29,8 @@ void RunProgram(Session& session) {
             case MainMenuChoice::kExit:
                 if (RunExitDialogue(session)) return;
                 break;
+            case MainMenuChoice::kAllErrorsTest: RunAllErrorsTest(session); break;
+            case MainMenuChoice::kPrintOuts: RunPrintMenu(session); break;
             default:
                 // A function not built yet returns to the main menu.
                 break;

@@ -158,10 +158,10 @@ const PrintMenuReports& BuiltReports() {
 }
 
 void RunPrintMenu(Session& session) {
-    RunPrintMenu(session, BuiltReports());
+    RunPrintMenuWith(session, BuiltReports());
 }
 
-void RunPrintMenu(Session& session, const PrintMenuReports& reports) {
+void RunPrintMenuWith(Session& session, const PrintMenuReports& reports) {
     PrintMenu(session, reports).Run();
 }
 

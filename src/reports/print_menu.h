@@ -23,6 +23,6 @@ const PrintMenuReports& BuiltReports();
 // Runs the print-out menu until a navigation key returns to the main menu.
 void RunPrintMenu(Session& session);
 // The same with another set of print-outs.
-void RunPrintMenu(Session& session, const PrintMenuReports& reports);
+void RunPrintMenuWith(Session& session, const PrintMenuReports& reports);
 
 }  // namespace rigbook

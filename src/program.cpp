@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "check/all_errors_test.h"
+#include "reports/print_menu.h"
 #include "storage/save_screen.h"
 #include "ui/main_menu.h"
 
@@ -26,6 +28,8 @@ void RunProgram(Session& session) {
     for (;;) {
         switch (AskMainMenuChoice(session)) {
             case MainMenuChoice::kSaveAndRetrieve: RunSaveScreen(session); break;
+            case MainMenuChoice::kAllErrorsTest: RunAllErrorsTest(session); break;
+            case MainMenuChoice::kPrintOuts: RunPrintMenu(session); break;
             case MainMenuChoice::kExit:
                 if (RunExitDialogue(session)) return;
                 break;

@@ -1,0 +1,73 @@
+// A print-out collected as one printer job, with its heading, paging and stop key.
+#include "reports/print_out.h"
+
+#include "reports/report_heading.h"
+
+namespace rigbook {
+
+PrintOut::PrintOut(Session& session, bool wide) : session_(session) {
+    out_.set_width(wide ? PrintStream::kWideWidth : PrintStream::kNarrowWidth);
+}
+
+void PrintOut::SetHeading(std::string_view title, std::string_view column_header) {
+    title_ = title;
+    column_header_ = column_header;
+    heading_writer_ = nullptr;
+    has_heading_ = true;
+}
+
+void PrintOut::SetHeading(HeadingWriter writer) {
+    heading_writer_ = std::move(writer);
+    has_heading_ = static_cast<bool>(heading_writer_);
+}
+
+void PrintOut::PrintHeading() {
+    heading_due_ = false;
+    if (!has_heading_) return;
+    BannerLines banner = ShowBanner(session_.screen());
+    if (heading_writer_) {
+        heading_writer_(out_, banner);
+    } else {
+        ReportHeading(out_, session_.project, banner, title_, column_header_);
+    }
+}
+
+void PrintOut::StartDataLine() {
+    if (heading_due_) PrintHeading();
+}
+
+bool PrintOut::EndDataLine() {
+    out_.LineEnd();
+    PollStopKey();
+    CountLines();
+    PageIfFull();
+    return !stopped_;
+}
+
+bool PrintOut::PollStopKey() {
+    bool pressed = session_.console().PollKey();
+    stopped_ = stopped_ || pressed;
+    return pressed;
+}
+
+void PrintOut::CountLines(int lines) {
+    page_lines_ += lines;
+}
+
+void PrintOut::PageIfFull() {
+    if (page_lines_ < kPageLines) return;
+    out_.FormFeed();
+    page_lines_ = 0;
+    heading_due_ = true;
+}
+
+PrintResult PrintOut::Finish() {
+    if (finished_) return result_;
+    finished_ = true;
+    out_.FormFeed();
+    out_.set_width(PrintStream::kNarrowWidth);
+    result_ = session_.printer.PrintJob(text_.text());
+    return result_;
+}
+
+}  // namespace rigbook

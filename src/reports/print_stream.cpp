@@ -1,0 +1,54 @@
+// The printed-line layout rules.
+#include "reports/print_stream.h"
+
+#include <algorithm>
+
+#include "ui/number_text.h"
+
+namespace rigbook {
+
+void PrintStream::Put(char c) {
+    sink_.Put(c);
+    ++column_;
+    if (column_ >= width_) LineEnd();
+}
+
+PrintStream& PrintStream::Text(std::string_view text) {
+    // At the start of a line a new line would only leave an empty one: a text wider than the line starts
+    // where it stands and runs on over the following lines.
+    if (column_ > 0 && column_ + static_cast<int>(text.size()) > width_) LineEnd();
+    for (char c : text) Put(c);
+    return *this;
+}
+
+PrintStream& PrintStream::Number(double value) {
+    return Text(NumberText(value));
+}
+
+PrintStream& PrintStream::Column(int n) {
+    // A column past the line's width is taken within the line, as a printer head can reach no further.
+    int target = std::max(n - 1, 0) % width_;
+    if (column_ > target) LineEnd();
+    while (column_ < target) Put(' ');
+    return *this;
+}
+
+PrintStream& PrintStream::NextZone() {
+    int next = (column_ / kZoneWidth + 1) * kZoneWidth;
+    if (width_ - next <= kZoneWidth) return LineEnd();
+    while (column_ < next) Put(' ');
+    return *this;
+}
+
+PrintStream& PrintStream::LineEnd() {
+    sink_.EndLine();
+    column_ = 0;
+    return *this;
+}
+
+PrintStream& PrintStream::FormFeed() {
+    sink_.Put(kFormFeed);
+    return LineEnd();
+}
+
+}  // namespace rigbook

@@ -1,0 +1,83 @@
+// The layout rules of printed lines, written once: text items that do not fit, lines that fill up, column and
+// zone moves, the number form, line ends and the closing form feed. A stream writes into a sink: the text of
+// one printer job, or the screen (where the all-errors test shows its findings).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/screen.h"
+
+namespace rigbook {
+
+// Where a stream's characters and line ends go.
+class PrintSink {
+public:
+    virtual ~PrintSink() = default;
+    virtual void Put(char c) = 0;
+    virtual void EndLine() = 0;
+};
+
+// The text of a printer job: lines end with CR LF.
+class JobTextSink : public PrintSink {
+public:
+    static constexpr std::string_view kLineEnd = "\r\n";
+
+    void Put(char c) override { text_ += c; }
+    void EndLine() override { text_ += kLineEnd; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// The screen at the cursor: a line end is the screen's own, which scrolls rows 1 to 24 on row 24.
+class ScreenSink : public PrintSink {
+public:
+    explicit ScreenSink(Screen& screen) : screen_(screen) {}
+    void Put(char c) override { screen_.Print(std::string_view(&c, 1)); }
+    void EndLine() override { screen_.LineEnd(); }
+
+private:
+    Screen& screen_;
+};
+
+class PrintStream {
+public:
+    static constexpr int kNarrowWidth = 80;
+    static constexpr int kWideWidth = 130;
+    static constexpr int kZoneWidth = 14;
+    static constexpr char kFormFeed = '\f';
+
+    // A stream at the start of a line, 80 columns wide.
+    explicit PrintStream(PrintSink& sink) : sink_(sink) {}
+
+    // A text item: when it does not fit in the rest of the line it starts a new line; a line that reaches
+    // the width ends by itself.
+    PrintStream& Text(std::string_view text);
+    // A number item in the number form (" 12 ", "-2.5 ", " .5 "), laid out like a text.
+    PrintStream& Number(double value);
+    // Blanks up to column n (from 1); a line already past it is ended first, and from its new line the move
+    // goes on to column n there.
+    PrintStream& Column(int n);
+    // Blanks up to the next 14-column zone; when that zone would leave 14 columns or fewer, a line end.
+    PrintStream& NextZone();
+    // Ends the line.
+    PrintStream& LineEnd();
+    // The form feed that ends a print-out (and a full page), with its line end.
+    PrintStream& FormFeed();
+
+    // The characters already on the current line.
+    int column() const { return column_; }
+    int width() const { return width_; }
+    void set_width(int width) { width_ = width; }
+
+private:
+    void Put(char c);
+
+    PrintSink& sink_;
+    int column_ = 0;
+    int width_ = kNarrowWidth;
+};
+
+}  // namespace rigbook

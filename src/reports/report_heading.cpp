@@ -1,0 +1,39 @@
+// The heading block of the print-outs and the wide print-out question.
+#include "reports/report_heading.h"
+
+#include <array>
+
+namespace rigbook {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kWidePrintLines = {
+    "IF YOUR PRINTER WILL ACCEPT A LINE WIDTH GREATER THAN 80",
+    "CHARACTERS WIDE AND YOU WISH THIS PRINT - OUT FORMATTED FOR ",
+    "A LINE WIDTH OF 130 CHARACTERS, ENTER <Y>. IF NOT, ENTER <N>",
+    "THE PROGRAM DOES NOT CHANGE THE FONT ON THE PRINTER.",
+    "YOU MUST MANUALLY CHANGE THE FONT ON YOUR PRINTER.",
+    "THE PROGRAM MAKES NO ATTEMPT TO DEAL WITH THE WIDE VARIETY",
+    "OF PRINTERS AVAILABLE AND THEIR CODES.",
+};
+
+}  // namespace
+
+void ReportHeading(PrintStream& out, const Project& project, const BannerLines& banner,
+                   std::string_view title, std::string_view column_header) {
+    out.Column(kReportTitleColumn).Text(title).Column(kReportDateColumn).Text(project.date).LineEnd();
+    out.Text(project.title).LineEnd();
+    out.Text(banner.first).LineEnd();
+    out.Text(banner.second).LineEnd();
+    if (!column_header.empty()) out.Text(column_header).LineEnd();
+}
+
+bool AskWidePrint(Input& input, int first_row) {
+    Screen& screen = input.screen();
+    int row = first_row;
+    for (std::string_view line : kWidePrintLines) screen.PrintAt(row++, 1, line);
+    screen.LineEnd();
+    return input.ReadYesNo();
+}
+
+}  // namespace rigbook

@@ -1,0 +1,25 @@
+// What every print-out shares before its lines: the heading block and the question that offers 130 columns.
+#pragma once
+
+#include <string_view>
+
+#include "model/project.h"
+#include "reports/print_stream.h"
+#include "ui/banner.h"
+#include "ui/input.h"
+
+namespace rigbook {
+
+inline constexpr int kReportTitleColumn = 20;
+inline constexpr int kReportDateColumn = 60;
+
+// The heading block: the report title at column 20 with the date at column 60, the project title, the two
+// banner lines, and the column header (left out when empty).
+void ReportHeading(PrintStream& out, const Project& project, const BannerLines& banner,
+                   std::string_view title, std::string_view column_header);
+
+// Shows the seven lines that offer a 130-column print-out from first_row down (the row under the report's
+// screen title), then asks yes or no; true for a wide print-out.
+bool AskWidePrint(Input& input, int first_row = 4);
+
+}  // namespace rigbook

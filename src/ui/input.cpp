@@ -166,56 +166,55 @@ bool Input::ConfirmSure() {
     return AskYesNo(kAreYouSure);
 }
 
-char Input::AskSide() {
+// One way of answering a direction question: its letter in either case, or its digit on the number pad.
+struct Direction {
+    char letter;
+    int digit;
+    std::string_view label;
+};
+
+namespace {
+
+// In the order they are tried: a 6 means stage left even when the answer begins with another letter.
+constexpr std::array<Direction, 3> kSides = {{
+    {'L', 6, ScreenLabels::kStageLeft},
+    {'R', 4, ScreenLabels::kStageRight},
+    {'C', 5, ScreenLabels::kStageCenter},
+}};
+constexpr std::array<Direction, 3> kUpDown = {{
+    {'U', 8, ScreenLabels::kUpstage},
+    {'D', 2, ScreenLabels::kDownstage},
+    {'O', 5, ScreenLabels::kOnPlaster},
+}};
+
+}  // namespace
+
+char Input::AskDirection(std::string_view prompt, std::span<const Direction> directions,
+                         std::string_view again) {
     for (;;) {
-        ReadAnswer(kSidePrompt);
+        ReadAnswer(prompt);
         if (answer_.key != NavigationKey::kNone) {
             ShowMessage(ScreenLabels::kFunctionKeyNotValid);
             continue;
         }
-        const std::string first = answer_.first;
-        std::string_view label;
-        if (answer_.whole == 6 || first == "l" || first == "L") {
-            label = ScreenLabels::kStageLeft;
-        } else if (answer_.whole == 4 || first == "r" || first == "R") {
-            label = ScreenLabels::kStageRight;
-        } else if (first == "c" || first == "C" || answer_.whole == 5) {
-            label = ScreenLabels::kStageCenter;
-        } else {
-            ShowMessage(kSideAgain);
-            continue;
+        char first = static_cast<char>(std::toupper(static_cast<unsigned char>(answer_.first[0])));
+        for (const Direction& direction : directions) {
+            if (first == direction.letter || answer_.whole == direction.digit) {
+                answer_.text = direction.label;
+                answer_.first = std::string(1, direction.letter);
+                return direction.letter;
+            }
         }
-        answer_.text = label;
-        answer_.first = label == ScreenLabels::kStageLeft    ? "L"
-                        : label == ScreenLabels::kStageRight ? "R"
-                                                             : "C";
-        return answer_.first[0];
+        ShowMessage(again);
     }
 }
 
+char Input::AskSide() {
+    return AskDirection(kSidePrompt, kSides, kSideAgain);
+}
+
 char Input::AskUpDown() {
-    for (;;) {
-        ReadAnswer(kUpDownPrompt);
-        if (answer_.key != NavigationKey::kNone) {
-            ShowMessage(ScreenLabels::kFunctionKeyNotValid);
-            continue;
-        }
-        const std::string first = answer_.first;
-        std::string_view label;
-        if (first == "u" || first == "U" || answer_.whole == 8) {
-            label = ScreenLabels::kUpstage;
-        } else if (first == "d" || first == "D" || answer_.whole == 2) {
-            label = ScreenLabels::kDownstage;
-        } else if (first == "o" || first == "O" || answer_.whole == 5) {
-            label = ScreenLabels::kOnPlaster;
-        } else {
-            ShowMessage(kUpDownAgain);
-            continue;
-        }
-        answer_.text = label;
-        answer_.first = std::string(1, label[0]);
-        return answer_.first[0];
-    }
+    return AskDirection(kUpDownPrompt, kUpDown, kUpDownAgain);
 }
 
 }  // namespace rigbook

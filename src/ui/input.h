@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/console.h"
 
 namespace rigbook {
+
+struct Direction;
 
 // The navigation words the soft keys type, by code.
 enum class NavigationKey { kNone = 0, kGoOn = 1, kSkip = 2, kBack = 3, kCopy = 4, kZero = 5, kMenu = 6 };
@@ -94,6 +97,8 @@ public:
     static std::string LimitText(int limit);
 
 private:
+    char AskDirection(std::string_view prompt, std::span<const Direction> directions, std::string_view again);
+
     Console& console_;
     AnswerState answer_;
 };

@@ -169,49 +169,42 @@ TEST_F(InputTest, ConfirmSureAsksAreYouSureOnRow21) {
     EXPECT_EQ(console.reads().at(0).screen.TrimmedRow(21), "ARE YOU SURE?");
 }
 
-TEST_F(InputTest, AskSideAnswers) {
+TEST_F(InputTest, AskSideAndAskUpDownAnswers) {
+    using Ask = char (Input::*)();
+    constexpr Ask kSide = &Input::AskSide;
+    constexpr Ask kUpDown = &Input::AskUpDown;
     struct Case {
+        Ask ask;
         const char* typed;
         char first;
         const char* label;
-    } cases[] = {{"4.4", 'R', "STAGE RIGHT "},    {"r", 'R', "STAGE RIGHT "}, {"LEFT", 'L', "STAGE LEFT "},
-                 {"l", 'L', "STAGE LEFT "},       {"6", 'L', "STAGE LEFT "},  {"5", 'C', "STAGE CENTER "},
-                 {"center", 'C', "STAGE CENTER "}};
+    } cases[] = {
+        {kSide, "4.4", 'R', "STAGE RIGHT "},     {kSide, "r", 'R', "STAGE RIGHT "},
+        {kSide, "LEFT", 'L', "STAGE LEFT "},     {kSide, "l", 'L', "STAGE LEFT "},
+        {kSide, "6", 'L', "STAGE LEFT "},        {kSide, "5", 'C', "STAGE CENTER "},
+        {kSide, "center", 'C', "STAGE CENTER "}, {kSide, "6 RIGHT", 'L', "STAGE LEFT "},
+        {kUpDown, "8", 'U', "UPSTAGE "},         {kUpDown, "u", 'U', "UPSTAGE "},
+        {kUpDown, "2", 'D', "DOWNSTAGE "},       {kUpDown, "D", 'D', "DOWNSTAGE "},
+        {kUpDown, "5", 'O', "ON PLASTER "},      {kUpDown, "o", 'O', "ON PLASTER "},
+    };
     for (const Case& c : cases) {
         console.Type(c.typed);
-        EXPECT_EQ(input.AskSide(), c.first) << c.typed;
+        EXPECT_EQ((input.*c.ask)(), c.first) << c.typed;
         EXPECT_EQ(input.answer().text, c.label) << c.typed;
+        EXPECT_EQ(input.answer().first, std::string(1, c.first)) << c.typed;
     }
 }
 
-TEST_F(InputTest, AskSideRefusesKeysAndOtherAnswers) {
+TEST_F(InputTest, AskSideAndAskUpDownRefuseKeysAndOtherAnswers) {
     console.PressSoftKey(5);
     Type({"X", "R"});
-    EXPECT_EQ(input.AskSide(), 'R');
-    EXPECT_EQ(MessageAtRead(1), "FUNCTION KEY NOT VALID");
-    EXPECT_EQ(MessageAtRead(2), "RIGHT!! CENTER!! OR LEFT!!");
-}
-
-TEST_F(InputTest, AskUpDownAnswers) {
-    struct Case {
-        const char* typed;
-        char first;
-        const char* label;
-    } cases[] = {{"8", 'U', "UPSTAGE "},   {"u", 'U', "UPSTAGE "},    {"2", 'D', "DOWNSTAGE "},
-                 {"D", 'D', "DOWNSTAGE "}, {"5", 'O', "ON PLASTER "}, {"o", 'O', "ON PLASTER "}};
-    for (const Case& c : cases) {
-        console.Type(c.typed);
-        EXPECT_EQ(input.AskUpDown(), c.first) << c.typed;
-        EXPECT_EQ(input.answer().text, c.label) << c.typed;
-    }
-}
-
-TEST_F(InputTest, AskUpDownRefusesKeysAndOtherAnswers) {
     console.PressSoftKey(9);
     Type({"7", "U"});
+    EXPECT_EQ(input.AskSide(), 'R');
     EXPECT_EQ(input.AskUpDown(), 'U');
-    EXPECT_EQ(MessageAtRead(1), "FUNCTION KEY NOT VALID");
-    EXPECT_EQ(MessageAtRead(2), "UP!! DOWN!! OR ON!!");
+    const char* messages[] = {"FUNCTION KEY NOT VALID", "RIGHT!! CENTER!! OR LEFT!!", "",
+                              "FUNCTION KEY NOT VALID", "UP!! DOWN!! OR ON!!"};
+    for (size_t read = 1; read <= 5; ++read) EXPECT_EQ(MessageAtRead(read), messages[read - 1]) << read;
 }
 
 }  // namespace

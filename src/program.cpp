@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "design/design_screen.h"
 #include "ui/main_menu.h"
 
 namespace rigbook {
@@ -24,6 +25,7 @@ void RunProgram(Session& session) {
     session.screen().Clear();
     for (;;) {
         switch (AskMainMenuChoice(session)) {
+            case MainMenuChoice::kDesign: RunDesignScreen(session); break;
             case MainMenuChoice::kExit:
                 if (RunExitDialogue(session)) return;
                 break;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "design/unit_records.h"
 #include "ui/number_text.h"
 #include "ui/screen_labels.h"
 
@@ -45,11 +46,6 @@ const Unit& UnitOrEmpty(const Project& project, int unit_number) {
     return project.units[unit_number];
 }
 
-int Capacity(const Project& project, int dimmer) {
-    if (dimmer < 0 || dimmer > Project::kDimmers) return 0;
-    return project.dimmers[dimmer].capacity;
-}
-
 void AddToList(std::array<int16_t, UnitLoads::kSlots>& list, int16_t number) {
     for (int16_t& slot : list) {
         if (slot == 0) {
@@ -81,8 +77,7 @@ void ShowLoad(Screen& screen, int row, int load) {
 }  // namespace
 
 int UnitWattage(const Project& project, const Unit& unit) {
-    if (unit.instrument_type < 0 || unit.instrument_type > Project::kInstrumentTypes) return 0;
-    return project.instrument_types[unit.instrument_type].wattage;
+    return InstrumentTypeOf(project, unit.instrument_type).wattage;
 }
 
 int CircuitLoad(const Project& project, int circuit) {
@@ -98,7 +93,7 @@ UnitLoads ComputeUnitLoads(const Project& project, int unit_number) {
     const Unit& current = UnitOrEmpty(project, unit_number);
     const int circuit = current.circuit;
     const int dimmer = current.dimmer;
-    const int capacity = Capacity(project, dimmer);
+    const int capacity = DimmerOf(project, dimmer).capacity;
     for (int u = 1; u <= UnitCount(project); ++u) {
         const Unit& unit = project.units[u];
         int watts = UnitWattage(project, unit);

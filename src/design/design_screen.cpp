@@ -1,6 +1,7 @@
 // The design screen and the walk from unit to unit.
 #include "design/design_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -228,7 +229,9 @@ DesignScreen::Step DesignScreen::FieldMenu() {
 
 DesignScreen::Step DesignScreen::SkipTo() {
     DesignState& s = state_;
-    NavigationKey key = s.input().AskNumber(ScreenLabels::kSkipToWhere, 1, s.project().unit_count);
+    // Only units that exist can be skipped to, and never one outside the unit table.
+    int last = std::min<int>(s.project().unit_count, Project::kUnits);
+    NavigationKey key = s.input().AskNumber(ScreenLabels::kSkipToWhere, 1, last);
     switch (key) {
         case NavigationKey::kNone: break;
         case NavigationKey::kGoOn: return Step::kReviewWithLoads;

@@ -39,13 +39,6 @@ int UnitCount(const Project& project) {
     return std::clamp<int>(project.unit_count, 0, Project::kUnits);
 }
 
-// A unit number from a unit record names a unit only within the table; any other number names none.
-const Unit& UnitOrEmpty(const Project& project, int unit_number) {
-    static const Unit kNoUnit;
-    if (unit_number < 1 || unit_number > Project::kUnits) return kNoUnit;
-    return project.units[unit_number];
-}
-
 void AddToList(std::array<int16_t, UnitLoads::kSlots>& list, int16_t number) {
     for (int16_t& slot : list) {
         if (slot == 0) {
@@ -90,7 +83,7 @@ int CircuitLoad(const Project& project, int circuit) {
 
 UnitLoads ComputeUnitLoads(const Project& project, int unit_number) {
     UnitLoads loads;
-    const Unit& current = UnitOrEmpty(project, unit_number);
+    const Unit& current = UnitOf(project, unit_number);
     const int circuit = current.circuit;
     const int dimmer = current.dimmer;
     const int capacity = DimmerOf(project, dimmer).capacity;
@@ -116,12 +109,12 @@ UnitLoads ComputeUnitLoads(const Project& project, int unit_number) {
 
 TwoferState ComputeTwofer(const Project& project, int unit_number) {
     TwoferState state;
-    const Unit& current = UnitOrEmpty(project, unit_number);
-    const Unit& partner = UnitOrEmpty(project, current.twofer);
+    const Unit& current = UnitOf(project, unit_number);
+    const Unit& partner = UnitOf(project, current.twofer);
     const int16_t partners_partner = partner.twofer;
     if (partners_partner == unit_number) {
         state.link = TwoferState::Link::kPair;
-    } else if (partners_partner != 0 && UnitOrEmpty(project, partners_partner).twofer == unit_number) {
+    } else if (partners_partner != 0 && UnitOf(project, partners_partner).twofer == unit_number) {
         state.link = TwoferState::Link::kThreeFer;
         state.third = partners_partner;
     } else {
@@ -144,14 +137,14 @@ void CheckTwofer(Screen& screen, const Project& project, int unit_number) {
         case TwoferState::Link::kDisagreement:
             screen.PrintAt(kTwoferRow, 1, ScreenLabels::kTwofer);
             screen.PrintAt(kTwoferRow, kDisagreementColumn, ScreenLabels::kDisagreementUnit);
-            screen.PrintAt(kTwoferRow, kPartnerColumn, NumberText(UnitOrEmpty(project, unit_number).twofer));
+            screen.PrintAt(kTwoferRow, kPartnerColumn, NumberText(UnitOf(project, unit_number).twofer));
             break;
     }
     if (state.circuit_error) screen.PrintAt(kTwoferRow, kCircuitErrorColumn, kTwoferCircuitError);
 }
 
 void ShowUnitLoads(Screen& screen, const Project& project, int unit_number) {
-    const Unit& current = UnitOrEmpty(project, unit_number);
+    const Unit& current = UnitOf(project, unit_number);
     screen.ClearRow(kWarningRow);
     screen.ClearRow(kTwoferRow);
     if (current.twofer != 0) CheckTwofer(screen, project, unit_number);

@@ -26,6 +26,10 @@ const FocusArea& FocusAreaOf(const Project& project, int number) {
     return RecordOrEmpty(project.focus_areas, number);
 }
 
+const Unit& UnitOf(const Project& project, int number) {
+    return RecordOrEmpty(project.units, number);
+}
+
 std::string_view HangingMethodName(int code) {
     if (code < 0 || code >= static_cast<int>(kHangingMethodNames.size())) return "";
     return kHangingMethodNames[code];

@@ -12,6 +12,8 @@ namespace rigbook {
 const InstrumentType& InstrumentTypeOf(const Project& project, int code);
 const Dimmer& DimmerOf(const Project& project, int number);
 const FocusArea& FocusAreaOf(const Project& project, int number);
+// A unit by number; a number outside the table names an empty unit.
+const Unit& UnitOf(const Project& project, int number);
 // The name of a hanging method code; empty for a code without one.
 std::string_view HangingMethodName(int code);
 // Whether a comment number has a record (0 to 50).

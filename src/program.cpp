@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/all_errors_test.h"
+#include "design/design_screen.h"
 #include "reports/print_menu.h"
 #include "storage/save_screen.h"
 #include "ui/main_menu.h"
@@ -27,6 +28,7 @@ void RunProgram(Session& session) {
     session.screen().Clear();
     for (;;) {
         switch (AskMainMenuChoice(session)) {
+            case MainMenuChoice::kDesign: RunDesignScreen(session); break;
             case MainMenuChoice::kSaveAndRetrieve: RunSaveScreen(session); break;
             case MainMenuChoice::kAllErrorsTest: RunAllErrorsTest(session); break;
             case MainMenuChoice::kPrintOuts: RunPrintMenu(session); break;

@@ -1,0 +1,177 @@
+// Circuit and dimmer loads and twofer links of a unit.
+#include "design/unit_loads.h"
+
+#include <algorithm>
+
+#include "design/unit_records.h"
+#include "ui/number_text.h"
+#include "ui/screen_labels.h"
+
+namespace rigbook {
+
+namespace {
+
+constexpr std::string_view kInThisCircuit = "IN THIS CIRCUIT ";
+constexpr std::string_view kInThisDimmer = "IN THIS DIMMER";
+constexpr std::string_view kLoad = "LOAD";
+constexpr std::string_view kDimmerMispatch = "DIMMER MISPATCH";
+constexpr std::string_view kThreeFerWith = "THREE-FER WITH";
+constexpr std::string_view kTwoferCircuitError = "TWOFER CIRCUIT ERROR";
+
+constexpr int kCircuitRow = 17;
+constexpr int kDimmerRow = 18;
+constexpr int kTwoferRow = 19;
+constexpr int kWarningRow = 21;
+constexpr int kMispatchColumn = 20;
+constexpr int kDimmerOverloadColumn = 40;
+constexpr int kCircuitOverloadColumn = 60;
+// The list slots; the last one stands at 63 so that it stays clear of the load.
+constexpr std::array<int, UnitLoads::kSlots> kSlotColumns = {20, 25, 30, 35, 40, 45, 50, 55, 60, 63};
+constexpr int kLoadLabelColumn = 68;
+constexpr int kLoadColumn = 73;
+constexpr int kThreeFerColumn = 35;
+constexpr int kThirdUnitColumn = 50;
+constexpr int kDisagreementColumn = 8;
+constexpr int kPartnerColumn = 30;
+constexpr int kCircuitErrorColumn = 57;
+
+int UnitCount(const Project& project) {
+    return std::clamp<int>(project.unit_count, 0, Project::kUnits);
+}
+
+void AddToList(std::array<int16_t, UnitLoads::kSlots>& list, int16_t number) {
+    for (int16_t& slot : list) {
+        if (slot == 0) {
+            slot = number;
+            return;
+        }
+    }
+}
+
+bool Listed(const std::array<int16_t, UnitLoads::kSlots>& list, int16_t number) {
+    return std::find(list.begin(), list.end(), number) != list.end();
+}
+
+void ShowList(Screen& screen, int row, std::string_view caption,
+              const std::array<int16_t, UnitLoads::kSlots>& list) {
+    screen.PrintAt(row, 1, caption);
+    // The first slot is written even when it is empty: a dimmer whose only units have no circuit shows 0.
+    screen.PrintAt(row, kSlotColumns[0], NumberText(list[0]));
+    for (int slot = 1; slot < UnitLoads::kSlots && list[slot] != 0; ++slot) {
+        screen.PrintAt(row, kSlotColumns[slot], NumberText(list[slot]));
+    }
+}
+
+void ShowLoad(Screen& screen, int row, int load) {
+    screen.PrintAt(row, kLoadLabelColumn, kLoad);
+    screen.PrintAt(row, kLoadColumn, NumberText(load));
+}
+
+}  // namespace
+
+int UnitWattage(const Project& project, const Unit& unit) {
+    return InstrumentTypeOf(project, unit.instrument_type).wattage;
+}
+
+int CircuitLoad(const Project& project, int circuit) {
+    int load = 0;
+    for (int u = 1; u <= UnitCount(project); ++u) {
+        if (project.units[u].circuit == circuit) load += UnitWattage(project, project.units[u]);
+    }
+    return load;
+}
+
+UnitLoads ComputeUnitLoads(const Project& project, int unit_number) {
+    UnitLoads loads;
+    const Unit& current = UnitOf(project, unit_number);
+    const int circuit = current.circuit;
+    const int dimmer = current.dimmer;
+    const int capacity = DimmerOf(project, dimmer).capacity;
+    for (int u = 1; u <= UnitCount(project); ++u) {
+        const Unit& unit = project.units[u];
+        int watts = UnitWattage(project, unit);
+        if (circuit != 0 && unit.circuit == circuit) {
+            if (unit.dimmer != dimmer) loads.mispatch = true;
+            loads.circuit_load += watts;
+            AddToList(loads.circuit_units, static_cast<int16_t>(u));
+            if (loads.circuit_load >= kCircuitWarningLoad) loads.circuit_overload = true;
+        }
+        if (dimmer != 0 && unit.dimmer == dimmer) {
+            loads.dimmer_load += watts;
+            if (unit.circuit != 0 && !Listed(loads.dimmer_circuits, unit.circuit)) {
+                AddToList(loads.dimmer_circuits, unit.circuit);
+            }
+            if (loads.dimmer_load > capacity) loads.dimmer_overload = true;
+        }
+    }
+    return loads;
+}
+
+TwoferState ComputeTwofer(const Project& project, int unit_number) {
+    TwoferState state;
+    const Unit& current = UnitOf(project, unit_number);
+    const Unit& partner = UnitOf(project, current.twofer);
+    const int16_t partners_partner = partner.twofer;
+    if (partners_partner == unit_number) {
+        state.link = TwoferState::Link::kPair;
+    } else if (partners_partner != 0 && UnitOf(project, partners_partner).twofer == unit_number) {
+        state.link = TwoferState::Link::kThreeFer;
+        state.third = partners_partner;
+    } else {
+        state.link = TwoferState::Link::kDisagreement;
+    }
+    // Only the direct partner's circuit is compared; a three-fer's third unit is not looked at.
+    state.circuit_error = partner.circuit != current.circuit;
+    return state;
+}
+
+void CheckTwofer(Screen& screen, const Project& project, int unit_number) {
+    screen.ClearRow(kTwoferRow);
+    TwoferState state = ComputeTwofer(project, unit_number);
+    switch (state.link) {
+        case TwoferState::Link::kPair: break;
+        case TwoferState::Link::kThreeFer:
+            screen.PrintAt(kTwoferRow, kThreeFerColumn, kThreeFerWith);
+            screen.PrintAt(kTwoferRow, kThirdUnitColumn, NumberText(state.third));
+            break;
+        case TwoferState::Link::kDisagreement:
+            screen.PrintAt(kTwoferRow, 1, ScreenLabels::kTwofer);
+            screen.PrintAt(kTwoferRow, kDisagreementColumn, ScreenLabels::kDisagreementUnit);
+            screen.PrintAt(kTwoferRow, kPartnerColumn, NumberText(UnitOf(project, unit_number).twofer));
+            break;
+    }
+    if (state.circuit_error) screen.PrintAt(kTwoferRow, kCircuitErrorColumn, kTwoferCircuitError);
+}
+
+void ShowUnitLoads(Screen& screen, const Project& project, int unit_number) {
+    const Unit& current = UnitOf(project, unit_number);
+    screen.ClearRow(kWarningRow);
+    screen.ClearRow(kTwoferRow);
+    if (current.twofer != 0) CheckTwofer(screen, project, unit_number);
+
+    UnitLoads loads = ComputeUnitLoads(project, unit_number);
+    if (loads.mispatch) screen.PrintAt(kWarningRow, kMispatchColumn, kDimmerMispatch);
+    if (loads.dimmer_overload)
+        screen.PrintAt(kWarningRow, kDimmerOverloadColumn, ScreenLabels::kDimmerOverload);
+    if (loads.circuit_overload) {
+        screen.PrintAt(kWarningRow, kCircuitOverloadColumn, ScreenLabels::kCircuitOverload);
+    }
+
+    screen.ClearRow(kCircuitRow);
+    if (current.circuit != 0) ShowList(screen, kCircuitRow, kInThisCircuit, loads.circuit_units);
+    ShowLoad(screen, kCircuitRow, loads.circuit_load);
+
+    screen.ClearRow(kDimmerRow);
+    if (current.dimmer != 0) {
+        ShowList(screen, kDimmerRow, kInThisDimmer, loads.dimmer_circuits);
+        ShowLoad(screen, kDimmerRow, loads.dimmer_load);
+    }
+}
+
+void CheckCircuitLoad(Screen& screen, const Project& project, int circuit) {
+    if (CircuitLoad(project, circuit) >= kCircuitTypedWarningLoad) {
+        screen.PrintAt(kWarningRow, kCircuitOverloadColumn, ScreenLabels::kCircuitOverload);
+    }
+}
+
+}  // namespace rigbook

@@ -1,0 +1,47 @@
+// Safe lookups of the records a unit names.
+#include "design/unit_records.h"
+
+namespace rigbook {
+
+namespace {
+
+template <typename Record, size_t N>
+const Record& RecordOrEmpty(const std::array<Record, N>& table, int number) {
+    static const Record kEmpty{};
+    if (number < 0 || number >= static_cast<int>(N)) return kEmpty;
+    return table[number];
+}
+
+}  // namespace
+
+const InstrumentType& InstrumentTypeOf(const Project& project, int code) {
+    return RecordOrEmpty(project.instrument_types, code);
+}
+
+const Dimmer& DimmerOf(const Project& project, int number) {
+    return RecordOrEmpty(project.dimmers, number);
+}
+
+const FocusArea& FocusAreaOf(const Project& project, int number) {
+    return RecordOrEmpty(project.focus_areas, number);
+}
+
+const Unit& UnitOf(const Project& project, int number) {
+    return RecordOrEmpty(project.units, number);
+}
+
+std::string_view HangingMethodName(int code) {
+    if (code < 0 || code >= static_cast<int>(kHangingMethodNames.size())) return "";
+    return kHangingMethodNames[code];
+}
+
+bool IsCommentNumber(int number) {
+    return number >= 0 && number <= Project::kComments;
+}
+
+std::string_view ShownCommentText(const Project& project, int number) {
+    if (number < 1 || number > Project::kComments) return "";
+    return project.comments[number];
+}
+
+}  // namespace rigbook

@@ -1,0 +1,24 @@
+// The venue records a unit names, looked up safely for showing: a number outside its table names an
+// empty record, so that no stored number is ever used as an index unchecked.
+#pragma once
+
+#include <string_view>
+
+#include "model/project.h"
+
+namespace rigbook {
+
+// The instrument type of a code; codes without an inventory record give an empty type of 0 W.
+const InstrumentType& InstrumentTypeOf(const Project& project, int code);
+const Dimmer& DimmerOf(const Project& project, int number);
+const FocusArea& FocusAreaOf(const Project& project, int number);
+// A unit by number; a number outside the table names an empty unit.
+const Unit& UnitOf(const Project& project, int number);
+// The name of a hanging method code; empty for a code without one.
+std::string_view HangingMethodName(int code);
+// Whether a comment number has a record (0 to 50).
+bool IsCommentNumber(int number);
+// The text shown for a unit's comment number: empty for 0 and for numbers without a record.
+std::string_view ShownCommentText(const Project& project, int number);
+
+}  // namespace rigbook

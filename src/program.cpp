@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/main_menu.h"
+#include "venue/positions.h"
 
 namespace rigbook {
 
@@ -24,6 +25,7 @@ void RunProgram(Session& session) {
     session.screen().Clear();
     for (;;) {
         switch (AskMainMenuChoice(session)) {
+            case MainMenuChoice::kPositions: RunPositionsScreen(session); break;
             case MainMenuChoice::kExit:
                 if (RunExitDialogue(session)) return;
                 break;

@@ -1,0 +1,157 @@
+// The frame the five venue record screens share: the record numbers (current and previous), the frame of
+// banner and divider, the headers, the field rows with their review markers, "SKIP TO WHERE? ", moving on and
+// back, and the meaning of the navigation keys at a number field and at the review prompt "YOUR CHOICE".
+// Each screen supplies its own layout, fields, limits and key targets, and runs its own step loop; its Step
+// enum names the steps the common keys lead to: kNext, kSkip, kBack, kCopyRecord, kZeroRecord, kReview and
+// kDone.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/field_text.h"
+#include "ui/screen_labels.h"
+#include "ui/session.h"
+
+namespace rigbook {
+
+// Where a record screen puts its titles, and how far its record numbers go.
+struct RecordLayout {
+    int previous_row;  // the row of the previous-record title
+    std::string_view previous_title;
+    int previous_number_column;
+    std::string_view entry_title;  // the header of a record that is not in use yet
+    int entry_number_column;
+    std::string_view review_title;  // the header of a record on display
+    int review_number_column;
+    int last_record;  // moving on past it ends the screen
+};
+
+// The values a number field takes from its keys: the number typed, the present value (GO ON), the previous
+// record's (COPY); ZERO gives 0.
+struct FieldValues {
+    double typed;
+    double present;
+    double previous;
+};
+
+// A distance on the stage plan asked as a direction and then "HOW FAR " + the direction's label.
+enum class StageAxis { kAcrossStage, kUpAndDownStage };
+// Whether the distance is taken in whole feet or in feet with one decimal.
+enum class DistanceForm { kWholeFeet, kOneDecimal };
+
+struct StageDistance {
+    NavigationKey key = NavigationKey::kNone;  // the key typed at "HOW FAR ", kNone for a distance
+    double feet = 0;    // signed: stage left and downstage positive; 0 for stage center and on plaster
+    std::string label;  // the direction chosen, as its label
+};
+
+class RecordScreen {
+  public:
+    static constexpr int kDividerRow = 9;
+    static constexpr int kHeaderRow = 10;
+    static constexpr int kFirstFieldRow = 11;
+    static constexpr int kLastFieldRow = 15;
+
+    RecordScreen(Session& session, const RecordLayout& layout);
+
+    Input& input() { return session_.input; }
+    Screen& screen() { return session_.screen(); }
+    Project& project() { return session_.project; }
+
+    // The record on screen, always within 1 to the layout's last record.
+    int current() const { return current_; }
+    // The record shown above the divider: normally one below the current one, the record left after a
+    // SKIP, record 0 for record 1.
+    int previous() const { return previous_; }
+    // Whether the current record is on display: a field asked from the review goes back to the review.
+    bool review_mode() const { return review_mode_; }
+
+    // Clears the screen, puts the first banner line on row 1 and the second on row 9 as the divider.
+    void DrawFrame();
+    // The previous-record title with the previous number, on a cleared row.
+    void ShowPreviousTitle();
+    // Row 10 for a record that is not in use: its rows are cleared and the fields follow one by one.
+    void ShowEntryHeader();
+    // Row 10 for a record on display; the fields asked from now on go back to the review.
+    void ShowReviewHeader();
+    // The fields on consecutive rows from the first row given.
+    void ShowFields(int first_row, std::span<const FieldText> fields);
+    // One field on the row of its field number (row 11 for field 1), as it is stored during entry.
+    void ShowEntryField(int field_number, const FieldText& field);
+    // The markers "<1>", "<2>", ... at column 1 of the field rows, so that a field's number can be typed.
+    void ShowMarkers(int count);
+    // A question or reminder on row 21; the row is cleared first so that no longer text shows through.
+    void ShowQuestion(std::string_view text);
+    // ShowQuestion, then the yes/no answer.
+    bool AskYesNo(std::string_view question);
+    bool ConfirmSure();
+
+    // Asks the direction (RIGHT, CENTER, OR LEFT or UP, DOWNSTAGE, ON PLASTER), then, unless it is stage
+    // center or on plaster, "HOW FAR " + its label, 0 to 1000; stage right and upstage make the distance
+    // negative.
+    StageDistance AskStageDistance(StageAxis axis, DistanceForm form);
+
+    // Moves on to the next record; false when the last one has been passed and the screen ends.
+    bool MoveToNext();
+    // The previous record becomes current, with the one below it as previous. Record 0 is reserved: at
+    // record 1 the screen stays at record 1.
+    void MoveBack();
+    // "SKIP TO WHERE? " with the limits 1 to highest (never beyond the last record). A number moves there and
+    // the record left becomes the previous one, and kNone comes back; a navigation key comes back for the
+    // screen to handle as at its first number field.
+    NavigationKey SkipToWhere(int highest);
+
+    // Where a field leads once stored: back to the review in review mode, else to the next field.
+    template <typename Step>
+    Step AfterField(Step next) const {
+        return review_mode_ ? Step::kReview : next;
+    }
+
+    // The common keys of a number field: a number, GO ON, COPY and ZERO store a value (the one typed, the
+    // present one, the previous record's, 0) and lead where the store says; SKIP asks "SKIP TO WHERE? ",
+    // BACK leads to the field's own target, MENU ends the screen.
+    template <typename Step, typename Store>
+    static Step NumberFieldKeys(NavigationKey key, const FieldValues& values, Step back, Store store) {
+        switch (key) {
+            case NavigationKey::kNone: return store(values.typed);
+            case NavigationKey::kGoOn: return store(values.present);
+            case NavigationKey::kCopy: return store(values.previous);
+            case NavigationKey::kZero: return store(0.0);
+            case NavigationKey::kSkip: return Step::kSkip;
+            case NavigationKey::kBack: return back;
+            case NavigationKey::kMenu: return Step::kDone;
+        }
+        return Step::kDone;
+    }
+
+    // Asks "YOUR CHOICE" with the limits low to the last field number. A field number leads to that field's
+    // step (field_steps[0] is where 0 leads, where 0 is allowed); the keys lead to the next record, the SKIP
+    // question, the previous record, the copy or the clearing of the record, or out of the screen.
+    template <typename Step>
+    Step AskReviewChoice(int low, std::span<const Step> field_steps) {
+        const int high = static_cast<int>(field_steps.size()) - 1;
+        switch (input().AskNumber(ScreenLabels::kYourChoice, low, high)) {
+            case NavigationKey::kNone: return field_steps[input().answer().integer];
+            case NavigationKey::kGoOn: return Step::kNext;
+            case NavigationKey::kSkip: return Step::kSkip;
+            case NavigationKey::kBack: return Step::kBack;
+            case NavigationKey::kCopy: return Step::kCopyRecord;
+            case NavigationKey::kZero: return Step::kZeroRecord;
+            case NavigationKey::kMenu: return Step::kDone;
+        }
+        return Step::kDone;
+    }
+
+  private:
+    void ShowHeader(std::string_view title, int number_column);
+
+    Session& session_;
+    const RecordLayout& layout_;
+    int current_ = 1;
+    int previous_ = 0;
+    bool review_mode_ = false;
+};
+
+}  // namespace rigbook

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/main_menu.h"
+#include "venue/circuits.h"
 #include "venue/positions.h"
 
 namespace rigbook {
@@ -26,6 +27,7 @@ void RunProgram(Session& session) {
     for (;;) {
         switch (AskMainMenuChoice(session)) {
             case MainMenuChoice::kPositions: RunPositionsScreen(session); break;
+            case MainMenuChoice::kCircuits: RunCircuitsScreen(session); break;
             case MainMenuChoice::kExit:
                 if (RunExitDialogue(session)) return;
                 break;

@@ -24,28 +24,26 @@ void RecordScreen::DrawFrame() {
     s.LineEnd();
 }
 
-void RecordScreen::ShowPreviousTitle() {
-    screen().ClearRow(layout_.previous_row);
-    screen().PrintAt(layout_.previous_row, 1, layout_.previous_title);
-    screen().PrintAt(layout_.previous_row, layout_.previous_number_column, NumberText(previous_));
+void RecordScreen::ShowTitle(int row, const NumberedTitle& title, int number) {
+    screen().ClearRow(row);
+    screen().PrintAt(row, 1, title.text);
+    screen().PrintAt(row, title.number_column, NumberText(number));
 }
 
-void RecordScreen::ShowHeader(std::string_view title, int number_column) {
-    screen().ClearRow(kHeaderRow);
-    screen().PrintAt(kHeaderRow, 1, title);
-    screen().PrintAt(kHeaderRow, number_column, NumberText(current_));
+void RecordScreen::ShowPreviousTitle() {
+    ShowTitle(layout_.previous_row, layout_.previous, previous_);
 }
 
 void RecordScreen::ShowEntryHeader() {
     review_mode_ = false;
     // Nothing of another record, or of this one's earlier display, stays under the new entry.
     for (int row = kFirstFieldRow; row <= kLastFieldRow; ++row) screen().ClearRow(row);
-    ShowHeader(layout_.entry_title, layout_.entry_number_column);
+    ShowTitle(kHeaderRow, layout_.entry, current_);
 }
 
 void RecordScreen::ShowReviewHeader() {
     review_mode_ = true;
-    ShowHeader(layout_.review_title, layout_.review_number_column);
+    ShowTitle(kHeaderRow, layout_.review, current_);
 }
 
 void RecordScreen::ShowFields(int first_row, std::span<const FieldText> fields) {

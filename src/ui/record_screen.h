@@ -16,16 +16,19 @@
 
 namespace rigbook {
 
+// A title followed by a record number at its column.
+struct NumberedTitle {
+    std::string_view text;
+    int number_column;
+};
+
 // Where a record screen puts its titles, and how far its record numbers go.
 struct RecordLayout {
     int previous_row;  // the row of the previous-record title
-    std::string_view previous_title;
-    int previous_number_column;
-    std::string_view entry_title;  // the header of a record that is not in use yet
-    int entry_number_column;
-    std::string_view review_title;  // the header of a record on display
-    int review_number_column;
-    int last_record;  // moving on past it ends the screen
+    NumberedTitle previous;
+    NumberedTitle entry;   // the header of a record that is not in use yet
+    NumberedTitle review;  // the header of a record on display
+    int last_record;       // moving on past it ends the screen
 };
 
 // The values a number field takes from its keys: the number typed, the present value (GO ON), the previous
@@ -145,7 +148,7 @@ class RecordScreen {
     }
 
   private:
-    void ShowHeader(std::string_view title, int number_column);
+    void ShowTitle(int row, const NumberedTitle& title, int number);
 
     Session& session_;
     const RecordLayout& layout_;

@@ -14,16 +14,11 @@ namespace rigbook {
 
 namespace {
 
-constexpr RecordLayout kLayout = {
-    .previous_row = 2,
-    .previous_title = "DISPLAY OF PREVIOUS LIGHTING POSITION  ",
-    .previous_number_column = 40,
-    .entry_title = "POSITION DATA ENTRY ",
-    .entry_number_column = 40,
-    .review_title = "DISPLAY OF EXISTING LIGHTING POSITION ",
-    .review_number_column = 40,
-    .last_record = Project::kPositions,
-};
+constexpr RecordLayout kLayout = {2,
+                                  {"DISPLAY OF PREVIOUS LIGHTING POSITION  ", 40},
+                                  {"POSITION DATA ENTRY ", 40},
+                                  {"DISPLAY OF EXISTING LIGHTING POSITION ", 40},
+                                  Project::kPositions};
 constexpr int kPreviousFirstRow = 3;
 
 constexpr std::string_view kAreYouUsing = "ARE YOU USING ";

@@ -13,9 +13,9 @@ TEST(PositionLookupTest, PositionClassByNumber) {
     struct Case {
         int number;
         PositionKind kind;
-    } cases[] = {{-3, PositionKind::kAcrossStage}, {0, PositionKind::kAcrossStage},
-                 {19, PositionKind::kAcrossStage}, {20, PositionKind::kVertical},
-                 {39, PositionKind::kVertical},    {40, PositionKind::kUpAndDownStage},
+    } cases[] = {{-3, PositionKind::kAcrossStage},   {0, PositionKind::kAcrossStage},
+                 {19, PositionKind::kAcrossStage},   {20, PositionKind::kVertical},
+                 {39, PositionKind::kVertical},      {40, PositionKind::kUpAndDownStage},
                  {50, PositionKind::kUpAndDownStage}};
     for (const Case& c : cases) EXPECT_EQ(PositionClass(c.number), c.kind) << c.number;
 }
@@ -56,7 +56,7 @@ TEST(PositionLookupTest, LocationOnPosition) {
         const char* label;
         char letter;
         double printable;
-    } cases[] = {{30, 7.5, "UP", 'U', 7.5},          {45, 7.5, "UPSTAGE ", 'U', 7.5},
+    } cases[] = {{30, 7.5, "UP", 'U', 7.5},           {45, 7.5, "UPSTAGE ", 'U', 7.5},
                  {5, -7.5, "STAGE RIGHT ", 'R', 7.5}, {5, 7.5, "STAGE LEFT ", 'L', 7.5},
                  {5, 0, "STAGE CENTER ", 'C', 0},     {0, 0, "STAGE CENTER ", 'C', 0},
                  {-2, -3, "STAGE RIGHT ", 'R', 3},    {20, 0, "UP", 'U', 0}};
@@ -76,13 +76,13 @@ TEST(PositionLookupTest, ShowPositionBlockAndLine) {
     ShowPositionBlock(screen, project, 5);
     EXPECT_EQ(screen.TrimmedRow(11), "    POSITION NAME  1ST ELECTRIC         5");
     EXPECT_EQ(screen.TrimmedRow(12), "    LENGTH          40");
-    EXPECT_EQ(screen.TrimmedRow(13), "    HEIGHT          20.0                                                      XX");
+    EXPECT_EQ(screen.TrimmedRow(13),
+              "    HEIGHT          20.0                                                      XX");
     EXPECT_EQ(screen.TrimmedRow(14), "    STAGE RIGHT     20");
     EXPECT_EQ(screen.TrimmedRow(15), "    DOWNSTAGE        5.0");
 
     ShowPositionLine(screen, project, 5, "STAGE RIGHT ", 8);
-    EXPECT_EQ(screen.TrimmedRow(11),
-              "     5   1ST ELECTRIC             LENGTH     40  HEIGHT     20");
+    EXPECT_EQ(screen.TrimmedRow(11), "     5   1ST ELECTRIC             LENGTH     40  HEIGHT     20");
     EXPECT_EQ(screen.TrimmedRow(12), "    STAGE RIGHT      8.0");
 }
 

@@ -266,20 +266,22 @@ TEST(PositionsScreenTest, KeysAtTheReview) {
     EXPECT_EQ(project.positions[2], (Position{}));
     EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(11), "<1> POSITION NAME  RENAME ME            2");
     EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 3).TrimmedRow(21), "ARE YOU SURE?");
-    const Screen& third = session.ScreenAt("YOUR CHOICE", 4);
-    EXPECT_EQ(third.TrimmedRow(2), "DISPLAY OF PREVIOUS LIGHTING POSITION   2");
-    EXPECT_EQ(third.TrimmedRow(3), "    POSITION NAME  RENAME ME");
-    EXPECT_EQ(third.TrimmedRow(10), "DISPLAY OF EXISTING LIGHTING POSITION   3");
-    const Screen& back = session.ScreenAt("YOUR CHOICE", 5);
-    EXPECT_EQ(back.TrimmedRow(2), "DISPLAY OF PREVIOUS LIGHTING POSITION   1");
-    EXPECT_EQ(back.TrimmedRow(10), "DISPLAY OF EXISTING LIGHTING POSITION   2");
-    const Screen& cleared = session.ScreenAt("YOUR CHOICE", 6);
-    EXPECT_EQ(cleared.TrimmedRow(11), "<1> POSITION NAME                       2");
-    EXPECT_EQ(cleared.TrimmedRow(12), "<2> LENGTH          0");
-    const Screen& skipped = session.reads().back().screen;
-    EXPECT_EQ(skipped.TrimmedRow(2), "DISPLAY OF PREVIOUS LIGHTING POSITION   2");
-    EXPECT_EQ(skipped.TrimmedRow(10), "POSITION DATA ENTRY                     7");
-    EXPECT_EQ(skipped.TrimmedRow(21), "ARE YOU USING POSITION  7");
+    ExpectRows(session.ScreenAt("YOUR CHOICE", 4),
+               {{2, "DISPLAY OF PREVIOUS LIGHTING POSITION   2"},
+                {3, "    POSITION NAME  RENAME ME"},
+                {10, "DISPLAY OF EXISTING LIGHTING POSITION   3"}},
+               "moved on");
+    ExpectRows(
+        session.ScreenAt("YOUR CHOICE", 5),
+        {{2, "DISPLAY OF PREVIOUS LIGHTING POSITION   1"}, {10, "DISPLAY OF EXISTING LIGHTING POSITION   2"}},
+        "back");
+    ExpectRows(session.ScreenAt("YOUR CHOICE", 6),
+               {{11, "<1> POSITION NAME                       2"}, {12, "<2> LENGTH          0"}}, "zeroed");
+    ExpectRows(session.reads().back().screen,
+               {{2, "DISPLAY OF PREVIOUS LIGHTING POSITION   2"},
+                {10, "POSITION DATA ENTRY                     7"},
+                {21, "ARE YOU USING POSITION  7"}},
+               "skipped");
 }
 
 TEST(PositionsScreenTest, BackAtPositionOneStaysAtPositionOne) {
@@ -288,9 +290,8 @@ TEST(PositionsScreenTest, BackAtPositionOneStaysAtPositionOne) {
     session.Script({kBack, kBack});
     EXPECT_FALSE(session.Run(RunPositionsScreen));
     for (int i = 0; i < 3; ++i) {
-        const Screen& screen = session.ScreenAt("YOUR CHOICE", i);
-        EXPECT_EQ(screen.TrimmedRow(2), "DISPLAY OF PREVIOUS LIGHTING POSITION   0");
-        EXPECT_EQ(screen.TrimmedRow(10), "DISPLAY OF EXISTING LIGHTING POSITION   1");
+        ExpectRows(session.ScreenAt("YOUR CHOICE", i), {{2, "DISPLAY OF PREVIOUS LIGHTING POSITION   0"},
+                                                        {10, "DISPLAY OF EXISTING LIGHTING POSITION   1"}});
     }
     EXPECT_EQ(session.project().positions[0], (Position{"NOT USED", 1, 0, 0, 0}));
 }
@@ -301,11 +302,10 @@ TEST(PositionsScreenTest, BackAfterASkipReturnsToThePositionLeft) {
     session.project().positions[30] = {"TORM", 16, 0, 0, 0};
     session.Script({kSkip, "30", kBack});
     EXPECT_FALSE(session.Run(RunPositionsScreen));
-    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).TrimmedRow(2), "DISPLAY OF PREVIOUS LIGHTING POSITION   1");
-    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).TrimmedRow(10),
-              "DISPLAY OF EXISTING LIGHTING POSITION   30");
-    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(2), "DISPLAY OF PREVIOUS LIGHTING POSITION   0");
-    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(10), "DISPLAY OF EXISTING LIGHTING POSITION   1");
+    ExpectRows(session.ScreenAt("YOUR CHOICE", 1), {{2, "DISPLAY OF PREVIOUS LIGHTING POSITION   1"},
+                                                    {10, "DISPLAY OF EXISTING LIGHTING POSITION   30"}});
+    ExpectRows(session.ScreenAt("YOUR CHOICE", 2), {{2, "DISPLAY OF PREVIOUS LIGHTING POSITION   0"},
+                                                    {10, "DISPLAY OF EXISTING LIGHTING POSITION   1"}});
 }
 
 TEST(PositionsScreenTest, KeysAtSkipToWhereAreThoseOfTheLength) {

@@ -2,7 +2,11 @@
 // head and divide every record screen.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/scripted_session.h"
@@ -25,6 +29,20 @@ inline void AddSteps(ScriptedSession& session, const Steps& steps) {
 // The same answer a number of times, such as "N" for every position that is not used.
 inline void AddRepeated(ScriptedSession& session, const ScriptStep& step, int times) {
     for (int i = 0; i < times; ++i) session.console().Add(step.step);
+}
+
+// One row of a screen as a test expects it, trailing blanks gone.
+struct RowText {
+    int row;
+    std::string text;
+};
+
+// Checks the rows of a screen that matter to a test; the context names the screen in a failure.
+inline void ExpectRows(const Screen& screen, std::initializer_list<RowText> rows,
+                       std::string_view context = "") {
+    for (const RowText& expected : rows) {
+        EXPECT_EQ(screen.TrimmedRow(expected.row), expected.text) << "row " << expected.row << " " << context;
+    }
 }
 
 }  // namespace rigbook::testing

@@ -6,6 +6,9 @@
 
 #include "ui/main_menu.h"
 #include "venue/circuits.h"
+#include "venue/dimmers.h"
+#include "venue/focus_areas.h"
+#include "venue/instruments.h"
 #include "venue/positions.h"
 
 namespace rigbook {
@@ -28,6 +31,9 @@ void RunProgram(Session& session) {
         switch (AskMainMenuChoice(session)) {
             case MainMenuChoice::kPositions: RunPositionsScreen(session); break;
             case MainMenuChoice::kCircuits: RunCircuitsScreen(session); break;
+            case MainMenuChoice::kDimmers: RunDimmersScreen(session); break;
+            case MainMenuChoice::kInstruments: RunInstrumentsScreen(session); break;
+            case MainMenuChoice::kFocusAreas: RunFocusAreasScreen(session); break;
             case MainMenuChoice::kExit:
                 if (RunExitDialogue(session)) return;
                 break;

@@ -55,6 +55,11 @@ void RecordScreen::ShowEntryField(int field_number, const FieldText& field) {
     ShowField(screen(), kFirstFieldRow + field_number - 1, field);
 }
 
+void RecordScreen::AskName(std::string& name, std::string_view label, int max_length, int value_column) {
+    name = input().AskText(label, max_length);
+    ShowEntryField(1, {label, name, value_column});
+}
+
 void RecordScreen::ShowMarkers(int count) {
     for (int field = 1; field <= count; ++field) {
         screen().PrintAt(kFirstFieldRow + field - 1, 1, kFieldMarkers[field]);

@@ -1,15 +1,15 @@
 // The frame the five venue record screens share: the record numbers (current and previous), the frame of
 // banner and divider, the headers, the field rows with their review markers, "SKIP TO WHERE? ", moving on and
 // back, and the meaning of the navigation keys at a number field and at the review prompt "YOUR CHOICE".
-// Each screen supplies its own layout, fields, limits and key targets, and runs its own step loop; its Step
-// enum names the steps the common keys lead to: kNext, kSkip, kBack, kCopyRecord, kZeroRecord, kReview and
-// kDone.
+// Each screen supplies its own layout, fields, limits and key targets, and the steps of its own (see
+// RunRecordScreen at the end).
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "model/rounding.h"
 #include "ui/field_text.h"
 #include "ui/screen_labels.h"
 #include "ui/session.h"
@@ -83,6 +83,9 @@ class RecordScreen {
     void ShowFields(int first_row, std::span<const FieldText> fields);
     // One field on the row of its field number (row 11 for field 1), as it is stored during entry.
     void ShowEntryField(int field_number, const FieldText& field);
+    // Asks the record's name (field 1), cut to its longest, stores it and shows it.
+    void AskName(std::string& name, std::string_view label, int max_length,
+                 int value_column = kFieldValueColumn);
     // The markers "<1>", "<2>", ... at column 1 of the field rows, so that a field's number can be typed.
     void ShowMarkers(int count);
     // A question or reminder on row 21; the row is cleared first so that no longer text shows through.
@@ -112,6 +115,13 @@ class RecordScreen {
         return review_mode_ ? Step::kReview : next;
     }
 
+    // The values of a field of whole numbers: the whole number typed, the present value, the previous
+    // record's.
+    FieldValues WholeValues(int present, int previous) {
+        return {static_cast<double>(input().answer().integer), static_cast<double>(present),
+                static_cast<double>(previous)};
+    }
+
     // The common keys of a number field: a number, GO ON, COPY and ZERO store a value (the one typed, the
     // present one, the previous record's, 0) and lead where the store says; SKIP asks "SKIP TO WHERE? ",
     // BACK leads to the field's own target, MENU ends the screen.
@@ -127,6 +137,26 @@ class RecordScreen {
             case NavigationKey::kMenu: return Step::kDone;
         }
         return Step::kDone;
+    }
+
+    // Stores a number field of the record (whole, within 16 bits), shows it on its row as the record's fields
+    // show it, and leads where AfterField says.
+    template <typename Record, typename Step, typename FieldsOf>
+    Step StoreField(Record& record, int16_t Record::*member, int field_number, double value, Step next,
+                    FieldsOf fields_of) {
+        record.*member = RoundToInt16(value);
+        ShowEntryField(field_number, fields_of(record)[field_number - 1]);
+        return AfterField(next);
+    }
+
+    // The review of a record whose fields stand one a row from row 11: the header, the fields with their
+    // markers, and "YOUR CHOICE" as AskReviewChoice asks it.
+    template <typename Step>
+    Step Review(std::span<const FieldText> fields, int low, std::span<const Step> field_steps) {
+        ShowReviewHeader();
+        ShowFields(kFirstFieldRow, fields);
+        ShowMarkers(static_cast<int>(fields.size()));
+        return AskReviewChoice(low, field_steps);
     }
 
     // Asks "YOUR CHOICE" with the limits low to the last field number. A field number leads to that field's
@@ -156,5 +186,43 @@ class RecordScreen {
     int previous_ = 0;
     bool review_mode_ = false;
 };
+
+// Runs a record screen from its full redraw until it is done. The frame takes the steps every screen takes
+// alike: kDraw (the cleared frame), kPrevious (the previous-record block), kLoad (entry or review), kSkip
+// ("SKIP TO WHERE? "), kBack (the previous record becomes current) and kNext (moving on, or out after the
+// last record); the screen's Perform takes the rest. The screen supplies frame(), ShowPrevious(), Load(),
+// SkipHighest() (the highest record SKIP reaches), FirstFieldKeys() (the keys typed at "SKIP TO WHERE? ") and
+// the steps kAfterSkip and kAfterBack that it is drawn again from after a SKIP and a BACK.
+template <typename Screen>
+void RunRecordScreen(Screen& screen) {
+    using Step = typename Screen::Step;
+    RecordScreen& frame = screen.frame();
+    Step step = Step::kDraw;
+    while (step != Step::kDone) {
+        switch (step) {
+            case Step::kDraw:
+                frame.DrawFrame();
+                step = Step::kPrevious;
+                break;
+            case Step::kPrevious:
+                frame.ShowPreviousTitle();
+                screen.ShowPrevious();
+                step = Step::kLoad;
+                break;
+            case Step::kLoad: step = screen.Load(); break;
+            case Step::kSkip: {
+                const NavigationKey key = frame.SkipToWhere(screen.SkipHighest());
+                step = key == NavigationKey::kNone ? Screen::kAfterSkip : screen.FirstFieldKeys(key);
+                break;
+            }
+            case Step::kBack:
+                frame.MoveBack();
+                step = Screen::kAfterBack;
+                break;
+            case Step::kNext: step = frame.MoveToNext() ? Step::kDraw : Step::kDone; break;
+            default: step = screen.Perform(step); break;
+        }
+    }
+}
 
 }  // namespace rigbook

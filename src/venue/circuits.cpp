@@ -41,34 +41,25 @@ FieldText OffsetField(int offset) {
 
 class CircuitsScreen {
   public:
+    // clang-format off
+    enum class Step { kDraw, kPrevious, kLoad, kEntry, kPosition, kLocation, kPlace, kReview, kOffset, kCopyRecord,
+                      kZeroRecord, kSkip, kBack, kBackInPlace, kNext, kDone };
+    // clang-format on
+    // After a SKIP the screen is drawn again from the previous-circuit block; BACK at the review draws it
+    // afresh (BACK at the position prompt is kBackInPlace).
+    static constexpr Step kAfterSkip = Step::kPrevious;
+    static constexpr Step kAfterBack = Step::kDraw;
+
     explicit CircuitsScreen(Session& session) : frame_(session, kLayout), input_(session.input) {}
 
-    void Run() {
-        for (Step step = Step::kDraw; step != Step::kDone;) step = Perform(step);
-    }
+    RecordScreen& frame() { return frame_; }
+    int SkipHighest() { return project().circuit_count; }
+    void ShowPrevious();
+    Step Load() { return frame_.current() > project().circuit_count ? Step::kEntry : Step::kReview; }
+    Step FirstFieldKeys(NavigationKey key) { return PositionKeys(key); }
+    Step Perform(Step step);
 
   private:
-    enum class Step {
-        kDraw,
-        kPrevious,
-        kLoad,
-        kEntry,
-        kPosition,
-        kLocation,
-        kPlace,
-        kReview,
-        kOffset,
-        kCopyRecord,
-        kZeroRecord,
-        kSkip,
-        kBack,
-        kBackInPlace,
-        kNext,
-        kDone,
-    };
-
-    Step Perform(Step step);
-    Step ShowPrevious();
     Step Review();
     Step PositionKeys(NavigationKey key);
     // Goes on to the location on a position, or to the next circuit for position 0 (not placed).
@@ -91,11 +82,18 @@ class CircuitsScreen {
     std::string side_;      // the side chosen, for "CIRCUIT PLACED TOO FAR "
 };
 
+void CircuitsScreen::ShowPrevious() {
+    previous_ = project().circuits[frame_.previous()];
+    const LoadedCircuit circuit = LoadCircuit(project(), frame_.previous());
+    ShowPositionLine(frame_.screen(), project(), circuit.position, circuit.place.label,
+                     circuit.place.distance, kPreviousLineRow);
+    ShowField(frame_.screen(), kPreviousOffsetRow, OffsetField(circuit.offset));
+}
+
 CircuitsScreen::Step CircuitsScreen::Perform(Step step) {
     switch (step) {
-        case Step::kDraw: frame_.DrawFrame(); return Step::kPrevious;
-        case Step::kPrevious: return ShowPrevious();
-        case Step::kLoad: return frame_.current() > project().circuit_count ? Step::kEntry : Step::kReview;
+        // A circuit above the highest opened so far is opened: the count rises to it and it starts not
+        // placed.
         case Step::kEntry:
             frame_.ShowEntryHeader();
             project().circuit_count = static_cast<int16_t>(frame_.current());
@@ -116,26 +114,10 @@ CircuitsScreen::Step CircuitsScreen::Perform(Step step) {
                 frame_.MoveBack();
             }
             return Step::kPrevious;
-        case Step::kSkip: {
-            const NavigationKey key = frame_.SkipToWhere(project().circuit_count);
-            return key == NavigationKey::kNone ? Step::kPrevious : PositionKeys(key);
-        }
-        case Step::kBack: frame_.MoveBack(); return Step::kDraw;
         case Step::kBackInPlace: frame_.MoveBack(); return Step::kPrevious;
-        case Step::kNext: return frame_.MoveToNext() ? Step::kDraw : Step::kDone;
-        case Step::kDone: break;
+        default: break;
     }
     return Step::kDone;
-}
-
-CircuitsScreen::Step CircuitsScreen::ShowPrevious() {
-    frame_.ShowPreviousTitle();
-    previous_ = project().circuits[frame_.previous()];
-    const LoadedCircuit circuit = LoadCircuit(project(), frame_.previous());
-    ShowPositionLine(frame_.screen(), project(), circuit.position, circuit.place.label,
-                     circuit.place.distance, kPreviousLineRow);
-    ShowField(frame_.screen(), kPreviousOffsetRow, OffsetField(circuit.offset));
-    return Step::kLoad;
 }
 
 CircuitsScreen::Step CircuitsScreen::Review() {
@@ -224,8 +206,7 @@ CircuitsScreen::Step CircuitsScreen::CheckAndStore(double feet) {
 }
 
 CircuitsScreen::Step CircuitsScreen::OffsetKeys(NavigationKey key) {
-    const FieldValues values = {static_cast<double>(input_.answer().integer),
-                                static_cast<double>(record().offset), static_cast<double>(previous_.offset)};
+    const FieldValues values = frame_.WholeValues(record().offset, previous_.offset);
     return RecordScreen::NumberFieldKeys(key, values, Step::kLocation, [this](double offset) {
         record().offset = RoundToInt16(offset);
         return Step::kReview;
@@ -235,7 +216,8 @@ CircuitsScreen::Step CircuitsScreen::OffsetKeys(NavigationKey key) {
 }  // namespace
 
 void RunCircuitsScreen(Session& session) {
-    CircuitsScreen(session).Run();
+    CircuitsScreen screen(session);
+    RunRecordScreen(screen);
 }
 
 }  // namespace rigbook

@@ -35,34 +35,24 @@ enum FieldNumber { kNameField = 1, kLengthField, kHeightField, kCenterlineField,
 
 class PositionsScreen {
   public:
+    // clang-format off
+    enum class Step { kDraw, kPrevious, kLoad, kEntry, kAskUsing, kName, kLength, kHeight, kCenterline, kPlaster,
+                      kReview, kCopyRecord, kZeroRecord, kSkip, kBack, kNext, kDone };
+    // clang-format on
+    // Every move to another position draws the screen afresh.
+    static constexpr Step kAfterSkip = Step::kDraw;
+    static constexpr Step kAfterBack = Step::kDraw;
+
     explicit PositionsScreen(Session& session) : frame_(session, kLayout), input_(session.input) {}
 
-    void Run() {
-        for (Step step = Step::kDraw; step != Step::kDone;) step = Perform(step);
-    }
+    RecordScreen& frame() { return frame_; }
+    int SkipHighest() { return kLayout.last_record; }
+    void ShowPrevious();
+    Step Load();
+    Step FirstFieldKeys(NavigationKey key) { return LengthKeys(key); }
+    Step Perform(Step step);
 
   private:
-    enum class Step {
-        kDraw,
-        kLoad,
-        kEntry,
-        kAskUsing,
-        kName,
-        kLength,
-        kHeight,
-        kCenterline,
-        kPlaster,
-        kReview,
-        kCopyRecord,
-        kZeroRecord,
-        kSkip,
-        kBack,
-        kNext,
-        kDone,
-    };
-
-    Step Perform(Step step);
-    Step Draw();
     Step AskUsing();
     Step Review();
     Step LengthKeys(NavigationKey key);
@@ -82,10 +72,18 @@ class PositionsScreen {
     LoadedPosition previous_;
 };
 
+void PositionsScreen::ShowPrevious() {
+    previous_ = LoadPosition(frame_.project(), frame_.previous());
+    frame_.ShowFields(kPreviousFirstRow, PositionFields(previous_));
+}
+
+PositionsScreen::Step PositionsScreen::Load() {
+    present_ = record();
+    return present_.length >= 1 ? Step::kReview : Step::kEntry;
+}
+
 PositionsScreen::Step PositionsScreen::Perform(Step step) {
     switch (step) {
-        case Step::kDraw: return Draw();
-        case Step::kLoad: present_ = record(); return present_.length >= 1 ? Step::kReview : Step::kEntry;
         case Step::kEntry:
             frame_.ShowEntryHeader();
             present_.length = 0;
@@ -93,8 +91,8 @@ PositionsScreen::Step PositionsScreen::Perform(Step step) {
             return Step::kAskUsing;
         case Step::kAskUsing: return AskUsing();
         case Step::kName:
-            record().name = present_.name = input_.AskText(ScreenLabels::kPositionName, kNameLength);
-            frame_.ShowEntryField(kNameField, {ScreenLabels::kPositionName, record().name});
+            frame_.AskName(record().name, ScreenLabels::kPositionName, kNameLength);
+            present_.name = record().name;
             return frame_.AfterField(Step::kLength);
         case Step::kLength: return LengthKeys(input_.AskNumber(ScreenLabels::kLength, 1, kLongest));
         case Step::kHeight: return HeightKeys(input_.AskNumber(ScreenLabels::kHeight, 0, kHighest));
@@ -108,23 +106,9 @@ PositionsScreen::Step PositionsScreen::Perform(Step step) {
         case Step::kZeroRecord:
             if (frame_.ConfirmSure()) record() = {};
             return Step::kReview;
-        case Step::kSkip: {
-            const NavigationKey key = frame_.SkipToWhere(kLayout.last_record);
-            return key == NavigationKey::kNone ? Step::kDraw : LengthKeys(key);
-        }
-        case Step::kBack: frame_.MoveBack(); return Step::kDraw;
-        case Step::kNext: return frame_.MoveToNext() ? Step::kDraw : Step::kDone;
-        case Step::kDone: break;
+        default: break;
     }
     return Step::kDone;
-}
-
-PositionsScreen::Step PositionsScreen::Draw() {
-    frame_.DrawFrame();
-    frame_.ShowPreviousTitle();
-    previous_ = LoadPosition(frame_.project(), frame_.previous());
-    frame_.ShowFields(kPreviousFirstRow, PositionFields(previous_));
-    return Step::kLoad;
 }
 
 PositionsScreen::Step PositionsScreen::AskUsing() {
@@ -145,14 +129,15 @@ PositionsScreen::Step PositionsScreen::Review() {
 
 PositionsScreen::Step PositionsScreen::Store(int16_t Position::*member, FieldNumber field, double value,
                                              Step next) {
-    record().*member = present_.*member = RoundToInt16(value);
-    frame_.ShowEntryField(field, PositionFields(LoadPosition(frame_.project(), frame_.current()))[field - 1]);
-    return frame_.AfterField(next);
+    const Step step = frame_.StoreField(record(), member, field, value, next, [this](const Position&) {
+        return PositionFields(LoadPosition(frame_.project(), frame_.current()));
+    });
+    present_.*member = record().*member;
+    return step;
 }
 
 PositionsScreen::Step PositionsScreen::LengthKeys(NavigationKey key) {
-    const FieldValues values = {static_cast<double>(input_.answer().integer),
-                                static_cast<double>(present_.length), static_cast<double>(previous_.length)};
+    const FieldValues values = frame_.WholeValues(present_.length, previous_.length);
     return RecordScreen::NumberFieldKeys(key, values, Step::kAskUsing, [this](double length) {
         return Store(&Position::length, kLengthField, length, Step::kHeight);
     });
@@ -191,7 +176,8 @@ PositionsScreen::Step PositionsScreen::AskPlaster() {
 }  // namespace
 
 void RunPositionsScreen(Session& session) {
-    PositionsScreen(session).Run();
+    PositionsScreen screen(session);
+    RunRecordScreen(screen);
 }
 
 }  // namespace rigbook

@@ -39,10 +39,7 @@ const std::string kEntryAtLocation = kTopOfCircuitOne + R"(CIRCUIT DATA ENTRY - 
 
 
 
-HOW FAR STAGE LEFT                     ?
-
-1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU
-)";
+)" + PromptRows("HOW FAR STAGE LEFT");
 
 const std::string kReview = kTopOfCircuitOne + R"(DISPLAY OF EXISTING CIRCUIT   1
 <1>  5   1ST ELECTRIC             LENGTH     40  HEIGHT     20
@@ -57,10 +54,7 @@ const std::string kReview = kTopOfCircuitOne + R"(DISPLAY OF EXISTING CIRCUIT   
 
 
 
-YOUR CHOICE                            ?
-
-1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU
-)";
+)" + PromptRows("YOUR CHOICE");
 
 // Position 5 runs across the stage from 20 feet stage right to 20 feet stage left; 25 is a boom 18 feet
 // high standing 10 feet stage left; 45 a ladder 12 feet long running upstage; 7 is not in use.

@@ -38,10 +38,7 @@ const std::string kEntryAtCapacity = kTopOfDimmerOne + R"(DIMMER DATA ENTRY   1
 
 
 
-CAPACITY IN WATTS (NOT Kw)             ?
-
-1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU
-)";
+)" + PromptRows(kCapacity);
 
 const std::string kReview = kTopOfDimmerOne + R"(DISPLAY OF EXISTING DIMMER    1
 <1> DIMMER NAME    DIM 1
@@ -56,10 +53,7 @@ const std::string kReview = kTopOfDimmerOne + R"(DISPLAY OF EXISTING DIMMER    1
 
 
 
-YOUR CHOICE                            ?
-
-1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU
-)";
+)" + PromptRows("YOUR CHOICE");
 
 // Seven dimmers opened, each of 1000 watts times its number.
 void SetUpDimmers(Project& project) {

@@ -42,10 +42,7 @@ const std::string kEntryAtPlaster = kTopOfPositionOne + R"(POSITION DATA ENTRY  
 
 LOCATE STAGE RIGHT MOST END OF POSITION
 
-HOW FAR UPSTAGE                        ?
-
-1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU
-)";
+)" + PromptRows("HOW FAR UPSTAGE");
 
 const std::string kReview = kTopOfPositionOne + R"(DISPLAY OF EXISTING LIGHTING POSITION   1
 <1> POSITION NAME  1ST ELECTRIC         1
@@ -60,10 +57,7 @@ const std::string kReview = kTopOfPositionOne + R"(DISPLAY OF EXISTING LIGHTING 
 
 LOCATE STAGE RIGHT MOST END OF POSITION
 
-YOUR CHOICE                            ?
-
-1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU
-)";
+)" + PromptRows("YOUR CHOICE");
 
 // The answers that enter position 1 as the 1st electric: 40 feet long at 18.5 feet, its stage-right end
 // 20 feet stage right of the centre line, 3.5 feet upstage of the plaster line.

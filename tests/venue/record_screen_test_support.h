@@ -19,6 +19,13 @@ inline constexpr const char* kBannerSecond =
 inline constexpr const char* kKeyLine =
     "1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU";
 
+// Rows 23 to 25 of a golden screen: the prompt waiting for its answer at column 40, and the soft keys.
+inline std::string PromptRows(std::string_view prompt) {
+    std::string rows(prompt);
+    rows.resize(Input::kAnswerColumn - 1, ' ');
+    return rows + "?\n\n" + kKeyLine + "\n";
+}
+
 // A script held in a table of cases.
 using Steps = std::vector<ScriptStep>;
 

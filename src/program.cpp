@@ -9,6 +9,11 @@
 #include "reports/print_menu.h"
 #include "storage/save_screen.h"
 #include "ui/main_menu.h"
+#include "venue/circuits.h"
+#include "venue/dimmers.h"
+#include "venue/focus_areas.h"
+#include "venue/instruments.h"
+#include "venue/positions.h"
 
 namespace rigbook {
 
@@ -28,6 +33,11 @@ void RunProgram(Session& session) {
     session.screen().Clear();
     for (;;) {
         switch (AskMainMenuChoice(session)) {
+            case MainMenuChoice::kPositions: RunPositionsScreen(session); break;
+            case MainMenuChoice::kCircuits: RunCircuitsScreen(session); break;
+            case MainMenuChoice::kDimmers: RunDimmersScreen(session); break;
+            case MainMenuChoice::kInstruments: RunInstrumentsScreen(session); break;
+            case MainMenuChoice::kFocusAreas: RunFocusAreasScreen(session); break;
             case MainMenuChoice::kDesign: RunDesignScreen(session); break;
             case MainMenuChoice::kSaveAndRetrieve: RunSaveScreen(session); break;
             case MainMenuChoice::kAllErrorsTest: RunAllErrorsTest(session); break;

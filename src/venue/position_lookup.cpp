@@ -15,8 +15,6 @@ constexpr std::string_view kUp = "UP";
 constexpr int kLastAcrossStage = 19;
 constexpr int kLastVertical = 39;
 
-constexpr int kLabelColumn = 5;
-constexpr int kValueColumn = 20;
 constexpr int kNumberColumn = 40;
 constexpr int kLineNameColumn = 10;
 constexpr int kLineLengthLabelColumn = 35;
@@ -24,21 +22,20 @@ constexpr int kLineLengthColumn = 45;
 constexpr int kLineHeightLabelColumn = 50;
 constexpr int kLineHeightColumn = 60;
 constexpr int kBlockFirstRow = 11;
-constexpr int kBlockLastRow = 15;
 
-std::string_view SideLabel(int centerline) {
-    if (centerline > 0) return ScreenLabels::kStageLeft;
-    if (centerline < 0) return ScreenLabels::kStageRight;
+}  // namespace
+
+std::string_view SideLabelOf(double across) {
+    if (across > 0) return ScreenLabels::kStageLeft;
+    if (across < 0) return ScreenLabels::kStageRight;
     return ScreenLabels::kStageCenter;
 }
 
-std::string_view UpDownLabel(double plaster) {
-    if (plaster > 0) return ScreenLabels::kDownstage;
-    if (plaster < 0) return ScreenLabels::kUpstage;
+std::string_view UpDownLabelOf(double up_down) {
+    if (up_down > 0) return ScreenLabels::kDownstage;
+    if (up_down < 0) return ScreenLabels::kUpstage;
     return ScreenLabels::kOnPlaster;
 }
-
-}  // namespace
 
 PositionKind PositionClass(int position_number) {
     if (position_number <= kLastAcrossStage) return PositionKind::kAcrossStage;
@@ -60,9 +57,9 @@ LoadedPosition LoadPosition(const Project& project, int position_number) {
         loaded.centerline = position.to_centerline;
         loaded.plaster = TenthsToFeet(position.to_plaster);
     }
-    loaded.side_label = SideLabel(loaded.centerline);
+    loaded.side_label = SideLabelOf(loaded.centerline);
     loaded.side_distance = static_cast<int16_t>(std::abs(loaded.centerline));
-    loaded.up_down_label = UpDownLabel(loaded.plaster);
+    loaded.up_down_label = UpDownLabelOf(loaded.plaster);
     loaded.up_down_distance = loaded.plaster < 0 ? -loaded.plaster : loaded.plaster;
     return loaded;
 }
@@ -76,40 +73,37 @@ PlaceOnPosition LocationOnPosition(int position_number, double distance) {
     return {position_number > kLastVertical ? ScreenLabels::kUpstage : kUp, 'U', distance};
 }
 
+std::array<FieldText, kPositionFieldCount> PositionFields(const LoadedPosition& position) {
+    return {{
+        {ScreenLabels::kPositionName, position.name},
+        {ScreenLabels::kLength, NumberText(position.length)},
+        {ScreenLabels::kHeight, FeetText(position.height)},
+        {position.side_label, NumberText(position.side_distance)},
+        {position.up_down_label, FeetText(position.up_down_distance)},
+    }};
+}
+
 LoadedPosition ShowPositionBlock(Screen& screen, const Project& project, int position_number) {
-    for (int row = kBlockFirstRow; row <= kBlockLastRow; ++row) screen.ClearRow(row);
     LoadedPosition position = LoadPosition(project, position_number);
     int row = kBlockFirstRow;
-    screen.PrintAt(row, kLabelColumn, ScreenLabels::kPositionName);
-    screen.PrintAt(row, kValueColumn, position.name);
-    screen.PrintAt(row++, kNumberColumn, NumberText(position_number));
-    screen.PrintAt(row, kLabelColumn, ScreenLabels::kLength);
-    screen.PrintAt(row++, kValueColumn, NumberText(position.length));
-    screen.PrintAt(row, kLabelColumn, ScreenLabels::kHeight);
-    screen.PrintAt(row++, kValueColumn, FeetText(position.height));
-    screen.PrintAt(row, kLabelColumn, position.side_label);
-    screen.PrintAt(row++, kValueColumn, NumberText(position.side_distance));
-    screen.PrintAt(row, kLabelColumn, position.up_down_label);
-    screen.PrintAt(row, kValueColumn, FeetText(position.up_down_distance));
-    screen.LineEnd();
+    for (const FieldText& field : PositionFields(position)) ShowField(screen, row++, field);
+    screen.PrintAt(kBlockFirstRow, kNumberColumn, NumberText(position_number));
+    screen.MoveTo(row, 1);
     return position;
 }
 
 void ShowPositionLine(Screen& screen, const Project& project, int position_number, std::string_view label,
-                      double distance) {
-    constexpr int kPositionRow = 11;
-    constexpr int kPlaceRow = 12;
-    screen.ClearRow(kPositionRow);
+                      double distance, int first_row) {
+    const int place_row = first_row + 1;
+    screen.ClearRow(first_row);
     LoadedPosition position = LoadPosition(project, position_number);
-    screen.PrintAt(kPositionRow, kLabelColumn, NumberText(position_number));
-    screen.PrintAt(kPositionRow, kLineNameColumn, position.name);
-    screen.PrintAt(kPositionRow, kLineLengthLabelColumn, ScreenLabels::kLength);
-    screen.PrintAt(kPositionRow, kLineLengthColumn, NumberText(position.length));
-    screen.PrintAt(kPositionRow, kLineHeightLabelColumn, ScreenLabels::kHeight);
-    screen.PrintAt(kPositionRow, kLineHeightColumn, NumberText(position.height));
-    screen.ClearRow(kPlaceRow);
-    screen.PrintAt(kPlaceRow, kLabelColumn, label);
-    screen.PrintAt(kPlaceRow, kValueColumn, FeetText(distance));
+    screen.PrintAt(first_row, kFieldLabelColumn, NumberText(position_number));
+    screen.PrintAt(first_row, kLineNameColumn, position.name);
+    screen.PrintAt(first_row, kLineLengthLabelColumn, ScreenLabels::kLength);
+    screen.PrintAt(first_row, kLineLengthColumn, NumberText(position.length));
+    screen.PrintAt(first_row, kLineHeightLabelColumn, ScreenLabels::kHeight);
+    screen.PrintAt(first_row, kLineHeightColumn, NumberText(position.height));
+    ShowField(screen, place_row, {label, FeetText(distance)});
     screen.LineEnd();
 }
 

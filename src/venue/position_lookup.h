@@ -2,12 +2,14 @@
 // along it are measured: 1 to 19 run across the stage, 20 to 39 stand upright, 40 to 50 run up and down.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "model/project.h"
 #include "platform/screen.h"
+#include "ui/field_text.h"
 
 namespace rigbook {
 
@@ -40,14 +42,24 @@ struct PlaceOnPosition {
     double distance = 0;     // printable: never negative across the stage
 };
 
+// The direction label of a distance across the stage ("STAGE LEFT " for stage left, that is positive, ...)
+// and of a distance up or down stage ("DOWNSTAGE " for positive, "ON PLASTER " for 0, "UPSTAGE ").
+std::string_view SideLabelOf(double across);
+std::string_view UpDownLabelOf(double up_down);
+
+// The five fields of a position as the screens show them: name, length, height, side, up/down.
+inline constexpr int kPositionFieldCount = 5;
+std::array<FieldText, kPositionFieldCount> PositionFields(const LoadedPosition& position);
+
 // Describes a place given in feet (signed as stored) on a position.
 PlaceOnPosition LocationOnPosition(int position_number, double distance);
 
 // Shows a position on rows 11 to 15 (name and number, length, height, side, up/down) and returns it.
 LoadedPosition ShowPositionBlock(Screen& screen, const Project& project, int position_number);
 
-// Shows a position on row 11 (number, name, length, height) and a place along it on row 12.
+// Shows a position on one row (number, name, length, height), row 11 unless another is given, and a place
+// along it on the row below.
 void ShowPositionLine(Screen& screen, const Project& project, int position_number, std::string_view label,
-                      double distance);
+                      double distance, int first_row = 11);
 
 }  // namespace rigbook

@@ -57,11 +57,13 @@ TEST(MainMenuTest, RefusesAnswersOutsideItsChoicesWithoutRedrawing) {
 }
 
 TEST(MainMenuTest, HalvesGoToTheEvenChoice) {
-    // 2.6 is choice 3 and 10.5 is choice 10; neither is the exit, so the menu comes back each time.
+    // 2.6 is choice 3, the dimmers (left at once with MENU), and 10.5 is choice 10; neither is the exit, so
+    // the menu comes back each time.
     ScriptedSession session;
-    session.Script({"2.6", "10.5", "11.4", "1"});
+    session.Script({"2.6", "DIM", kMenu, "10.5", "11.4", "1"});
     EXPECT_TRUE(session.RunProgram());
     EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 3);
+    EXPECT_EQ(session.TimesAsked("DIMMER NAME "), 1);
 }
 
 TEST(ExitDialogueTest, NoReturnsToAFreshMainMenuAndYesEndsTheProgram) {

@@ -1,0 +1,23 @@
+// One field of a record as the entry screens show it: the label at column 5 and the value at its column.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/screen.h"
+
+namespace rigbook {
+
+inline constexpr int kFieldLabelColumn = 5;
+inline constexpr int kFieldValueColumn = 20;
+
+struct FieldText {
+    std::string_view label;
+    std::string value;
+    int value_column = kFieldValueColumn;
+};
+
+// Clears the row (so nothing of a longer value stays behind) and shows the field on it.
+void ShowField(Screen& screen, int row, const FieldText& field);
+
+}  // namespace rigbook

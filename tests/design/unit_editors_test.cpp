@@ -211,6 +211,31 @@ TEST(UnitEditorsTest, TypeHeadingIsRewrittenWhenTheTypeIsAskedAgain) {
               "DATA ENTRY FOR UNIT           2        SCOOP                400      WATTS");
 }
 
+// Asked again through BACK, the focus area and the color replace what row 15 showed of them.
+TEST(UnitEditorsTest, FocusAndColorAskedAgainReplaceTheirOldValues) {
+    struct Case {
+        Steps after_focus;
+        const char* prompt;
+        int occurrence;
+        const char* row_15;
+    } cases[] = {
+        {{"9999", kBack, "2"}, "COMMENT ", 1, "    FOCUS NAME CENTER      1                COLOR      2"},
+        {{"2", kBack, kBack, "3"}, "COLOR ", 2, "    FOCUS NAME DSL         3                COLOR      2"},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        SetUpFirstUnit(session.project());
+        session.project().focus_areas[3] = {"DSL", 0, -6, 4};
+        Steps steps = kToFocus;
+        steps.push_back("1");
+        steps.insert(steps.end(), c.after_focus.begin(), c.after_focus.end());
+        session.Script({kGoOn});
+        ScriptSteps(session, steps);
+        session.Run(RunDesignScreen);
+        EXPECT_EQ(session.ScreenAt(c.prompt, c.occurrence).TrimmedRow(15), c.row_15);
+    }
+}
+
 TEST(UnitEditorsTest, CircuitOnAnotherPositionAsksTheCableRun) {
     ScriptedSession session;
     EnterUnitTwo(session, {"1", "4", "8", "1", "5", "35"});

@@ -157,6 +157,8 @@ DesignStep FocusAreaEditor(DesignState& state) {
     if (!answer.has_value()) return answer.step;
     Screen& screen = state.screen();
     screen.PrintAt(kFocusRow, kLabelColumn, ScreenLabels::kFocusName);
+    // Blank the area shown before (asked again through BACK), keeping the color beyond it.
+    screen.PrintAt(kFocusRow, kFocusNameColumn, ScreenLabels::kBlank22);
     screen.PrintAt(kFocusRow, kFocusNameColumn, FocusAreaOf(state.project(), answer.value).name);
     screen.PrintAt(kFocusRow, kFocusNumberColumn, NumberText(answer.value));
     state.unit().focus_area = answer.value;
@@ -169,6 +171,7 @@ DesignStep ColorEditor(DesignState& state) {
     if (!answer.has_value()) return answer.step;
     state.unit().color = answer.value;
     state.screen().PrintAt(kFocusRow, kColorLabelColumn, ScreenLabels::kColor);
+    state.screen().PrintAt(kFocusRow, kColorColumn, ScreenLabels::kBlank22);  // a longer color shown before
     state.screen().PrintAt(kFocusRow, kColorColumn, NumberText(answer.value));
     return ReviewAfterEdit(state, DesignStep::kCommentEditor);
 }

@@ -118,6 +118,29 @@ TEST(DesignScreenTest, NoPreviousBlockForAUnitOffThePlot) {
     EXPECT_EQ(unit_two.TrimmedRow(20), "DATA NOT SUFFICIENT FOR BEAM CALCULATIONS");
 }
 
+// A height held in tenths is shown as the feet it stands for, in the review, in the unit above it and in
+// the position line of a new unit.
+TEST(DesignScreenTest, PositionHeightsShowTheirOneDecimal) {
+    struct Case {
+        int16_t tenths;
+        const char* shown;
+    } cases[] = {{41, " 4.1 "}, {7, " .7 "}, {185, " 18.5 "}, {200, " 20 "}, {2004, " 200.4 "}};
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        Project& project = session.project();
+        SetUpFirstUnit(project);
+        project.positions[1].height = c.tenths;
+        project.units[2] = project.units[1];
+        project.unit_count = 2;
+        session.Script({kGoOn, kGoOn, "1", "4", "8"});
+        EXPECT_FALSE(session.Run(RunDesignScreen));
+        std::string shown = std::string(c.shown);
+        EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).Row(11).substr(59, shown.size()), shown) << c.tenths;
+        EXPECT_EQ(session.ScreenAt("POSITION ").Row(3).substr(59, shown.size()), shown) << c.tenths;
+        EXPECT_EQ(session.ScreenAt("INSTRUMENT TYPE ").Row(11).substr(59, shown.size()), shown) << c.tenths;
+    }
+}
+
 // Units 1 to 5 on position 1, unit n at n feet stage left with color n.
 void SetUpFiveUnits(Project& project) {
     SetUpVenue(project);

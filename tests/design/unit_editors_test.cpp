@@ -74,6 +74,32 @@ TEST(UnitEditorsTest, WhereEachKeyLeadsWhileANewUnitIsEntered) {
     }
 }
 
+// From the field menu BACK walks the same chain of editors, and the last one returns to the review.
+TEST(UnitEditorsTest, BackFromTheFieldMenuWalksTheChainAndReturnsToTheReview) {
+    struct Case {
+        Steps steps;
+        std::vector<const char*> prompts;
+    } cases[] = {
+        {{"7", kBack, "3"}, {"DIMMER", "CIRCUIT", "YOUR CHOICE"}},
+        {{"6", kBack, kGoOn}, {"CABLE RUN?", "CIRCUIT", "YOUR CHOICE"}},
+        {{"11", kBack, kBack, kGoOn}, {"COMMENT", "COLOR", "FOCUS", "YOUR CHOICE"}},
+        {{"1", kBack, "4", "8"},
+         {"INSTRUMENT TYPE", "RIGHT, CENTER, OR LEFT? [4, 5, or 6]?", "HOW FAR STAGE RIGHT", "YOUR CHOICE"}},
+        {{"5", "5", kBack, "3"}, {"CIRCUIT", "CABLE RUN?", "CIRCUIT", "YOUR CHOICE"}},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        SetUpFirstUnit(session.project());
+        ScriptSteps(session, c.steps);
+        session.Run(RunDesignScreen);
+        for (size_t n = 0; n < c.prompts.size(); ++n) {
+            EXPECT_EQ(PromptOfRead(session, n + 1), c.prompts[n]) << c.prompts[0] << " " << n;
+        }
+        EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).TrimmedRow(10).substr(0, 31),
+                  "CURRENT UNIT NUMBER -         1");
+    }
+}
+
 TEST(UnitEditorsTest, MenuAtAnyEditorLeavesForTheMainMenu) {
     for (const Steps& to_editor :
          {Steps{}, kToHowFar, kToType, kToCircuit, kToDimmer, kToFocus, kToColor, kToComment}) {
@@ -209,6 +235,31 @@ TEST(UnitEditorsTest, TypeHeadingIsRewrittenWhenTheTypeIsAskedAgain) {
     EnterUnitTwo(session, {"1", "4", "8", "1", kBack, "3"});
     EXPECT_EQ(session.ScreenAt("CIRCUIT ", 1).TrimmedRow(10),
               "DATA ENTRY FOR UNIT           2        SCOOP                400      WATTS");
+}
+
+// Asked again through BACK, the focus area and the color replace what row 15 showed of them.
+TEST(UnitEditorsTest, FocusAndColorAskedAgainReplaceTheirOldValues) {
+    struct Case {
+        Steps after_focus;
+        const char* prompt;
+        int occurrence;
+        const char* row_15;
+    } cases[] = {
+        {{"9999", kBack, "2"}, "COMMENT ", 1, "    FOCUS NAME CENTER      1                COLOR      2"},
+        {{"2", kBack, kBack, "3"}, "COLOR ", 2, "    FOCUS NAME DSL         3                COLOR      2"},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        SetUpFirstUnit(session.project());
+        session.project().focus_areas[3] = {"DSL", 0, -6, 4};
+        Steps steps = kToFocus;
+        steps.push_back("1");
+        steps.insert(steps.end(), c.after_focus.begin(), c.after_focus.end());
+        session.Script({kGoOn});
+        ScriptSteps(session, steps);
+        session.Run(RunDesignScreen);
+        EXPECT_EQ(session.ScreenAt(c.prompt, c.occurrence).TrimmedRow(15), c.row_15);
+    }
 }
 
 TEST(UnitEditorsTest, CircuitOnAnotherPositionAsksTheCableRun) {

@@ -1,8 +1,10 @@
-// The real binary in a real terminal: a venue read from a project file, then a unit entered on the design
-// screen with real function keys.
+// The design screen in a real terminal: a plot read from its file, then a new unit entered with the function
+// keys and reviewed with its loads, throw and beam.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "design/design_fixture.h"
 #include "e2e/tmux_terminal.h"
@@ -11,7 +13,72 @@
 namespace rigbook::testing {
 namespace {
 
-TEST(DesignEndToEndTest, EntersAUnitWithFunctionKeys) {
+constexpr const char* kBinary = RIGBOOK_BINARY;
+
+// A prompt as the pane shows it while it waits: the prompt from column 1 and "?" at column 40.
+std::string Waiting(std::string_view prompt) {
+    std::string row(prompt);
+    row.resize(39, ' ');
+    return row + "?";
+}
+
+TEST(DesignEndToEndTest, ANewUnitIsEnteredWithTheFunctionKeys) {
+    if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxTerminal terminal(kBinary);
+    std::filesystem::copy_file(std::string(RIGBOOK_TEST_DATA) + "/SMALL.DAT",
+                               terminal.directory() / "SMALL.DAT");
+    ASSERT_TRUE(terminal.WaitFor("MAIN MENU")) << terminal.Capture();
+
+    // Read the plot: one unit on the 1st electric, patched to circuit 1 and dimmer 1.
+    for (const char* answer : {"7", "Y", "Y", "1", "Y"}) {
+        terminal.Answer(answer);
+        ASSERT_TRUE(terminal.WaitForGone(std::string("? ") + answer)) << terminal.Capture();
+    }
+    ASSERT_TRUE(terminal.WaitFor(Waiting("FILENAME?"))) << terminal.Capture();
+    terminal.Answer("SMALL");
+    ASSERT_TRUE(terminal.WaitFor("MAIN MENU")) << terminal.Capture();
+
+    terminal.Answer("6");
+    ASSERT_TRUE(terminal.WaitFor("CURRENT UNIT NUMBER -         1")) << terminal.Capture();
+    terminal.Press("F1");  // GO ON: unit 2 is new
+    ASSERT_TRUE(terminal.WaitFor("DATA ENTRY FOR UNIT           2")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitFor(Waiting("POSITION"))) << terminal.Capture();
+    terminal.Answer("1");
+    ASSERT_TRUE(terminal.WaitFor("RIGHT, CENTER, OR LEFT? [4, 5, or 6]?")) << terminal.Capture();
+    terminal.Answer("4");
+    ASSERT_TRUE(terminal.WaitFor(Waiting("HOW FAR STAGE RIGHT"))) << terminal.Capture();
+    terminal.Answer("5.5");
+    // COPY takes unit 1's type, circuit (on the unit's own place: 2 feet plus the offset of 3 make 5),
+    // dimmer and focus area.
+    for (const char* prompt : {"INSTRUMENT TYPE", "CIRCUIT", "DIMMER", "FOCUS"}) {
+        ASSERT_TRUE(terminal.WaitFor(Waiting(prompt))) << terminal.Capture();
+        terminal.Press("F5");
+    }
+    ASSERT_TRUE(terminal.WaitFor(Waiting("COLOR"))) << terminal.Capture();
+    terminal.Answer("2");
+    ASSERT_TRUE(terminal.WaitFor(Waiting("COMMENT"))) << terminal.Capture();
+    terminal.Press("F7");  // ZERO: no comment
+
+    ASSERT_TRUE(terminal.WaitFor("CURRENT UNIT NUMBER -         2")) << terminal.Capture();
+    std::string review = terminal.Capture();
+    for (const char* row : {
+             "CURRENT UNIT NUMBER -         2   <1>  6X9 ERS              1000     WATTS",
+             "<3> STAGE RIGHT      5.5               <4>   0   NORMAL HANG",
+             "<5> CIRCUIT         1                  <6>  CABLE RUN       5",
+             "IN THIS CIRCUIT     1    2                                         LOAD  2000",
+             "IN THIS DIMMER      1                                              LOAD  2000",
+         }) {
+        EXPECT_NE(review.find(row), std::string::npos) << row << "\n" << review;
+    }
+    EXPECT_NE(review.find(Waiting("YOUR CHOICE")), std::string::npos) << review;
+    // Unit 2 opened while unit 1 was the only unit: nothing stands above it.
+    EXPECT_EQ(review.find("PREVIOUS UNIT NUMBER"), std::string::npos) << review;
+
+    terminal.Press("F9");  // MENU
+    EXPECT_TRUE(terminal.WaitFor("MAIN MENU")) << terminal.Capture();
+}
+
+TEST(DesignEndToEndTest, AUnitTypedInFullShowsItsThrowAndBeam) {
     if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
     TmuxTerminal terminal(RIGBOOK_BINARY);
     Project venue = NewProject("12-22-2026");

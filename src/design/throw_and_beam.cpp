@@ -81,7 +81,7 @@ std::optional<ThrowAndBeam> ComputeThrowAndBeam(const ThrowGeometry& g) {
     result.up_down = Whole(y);
     // The diameters come from the throw as shown, so that they agree with the figure the designer reads.
     for (size_t i = 0; i < kBeamFactors.size(); ++i) {
-        result.diameters[i] = Whole(kBeamFactors[i].factor * result.throw_distance);
+        result.diameters[i] = Whole(kBeamFactors[i].thousandths * result.throw_distance / 1000.0);
     }
     return result;
 }

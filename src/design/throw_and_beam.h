@@ -10,17 +10,19 @@
 
 namespace rigbook {
 
-// The beam spreads the review shows, with the factor that turns a throw into a beam diameter.
+// The beam spreads the review shows, with the factor that turns a throw into a beam diameter. The factors
+// are kept in thousandths so that a diameter that lies exactly halfway (1.15 x 50 = 57.5) is seen as
+// halfway and rounds as every half does, not as the 57.4999... that binary fractions would give.
 struct BeamFactor {
     std::string_view label;
-    double factor;
+    int thousandths;
 };
 inline constexpr std::array<BeamFactor, 5> kBeamFactors = {{
-    {"@ 5", 0.174},
-    {"@ 10", 0.352},
-    {"@ 20", 0.792},
-    {"@ 30", 1.15},
-    {"@ 40", 1.68},
+    {"@ 5", 174},
+    {"@ 10", 352},
+    {"@ 20", 792},
+    {"@ 30", 1150},
+    {"@ 40", 1680},
 }};
 
 // Where a unit hangs and where it is aimed, in feet: its position's number, length, height (H), distance

@@ -22,6 +22,10 @@ TEST(ThrowAndBeamTest, DistancesByKindOfPosition) {
         {"straight above the focus",
          {3, 30, 20.0, -15, 6.0, 4.0, 0, 4, 6},
          {20, 20, 0, 0, {3, 7, 16, 23, 34}}},
+        // 1.15 x 50 is exactly 57.5, which goes to the even 58.
+        {"a diameter exactly halfway",
+         {3, 30, 50.0, -15, 6.0, 4.0, 0, 4, 6},
+         {50, 50, 0, 0, {9, 18, 40, 58, 84}}},
         {"a throw that rounds to 0", {3, 30, 1.0, -15, 6.0, 4.0, 1, 4, 6}, {0, 0, 0, 0, {0, 0, 0, 0, 0}}},
         // Shown values round half to even: 2.5 feet across is shown as 2, 3.5 feet up as 4.
         {"halves go to even", {7, 30, 4.5, -15, 0.0, 2.5, 1, 0, 0}, {4, 4, 2, 0, {1, 1, 3, 5, 7}}},

@@ -204,6 +204,7 @@ TEST(ProjectFileTest, BadFilesAreRefusedWithTheirReason) {
         {Join(good).substr(0, 500), "FILE ENDS TOO EARLY"},
         {Join(good).substr(0, 501), "FILE ENDS TOO EARLY"},  // inside a text
         {"3,2,1\r\n\"A\",-", "FILE ENDS TOO EARLY"},         // inside a number
+        {Join(good, "\r"), "BAD NUMBER IN RECORD 1"},        // CR alone does not end a line
         {with(1, "601,0,0"), "COUNTS OUT OF RANGE"},
         {with(1, "0,501,0"), "COUNTS OUT OF RANGE"},
         {with(1, "0,0,1001"), "COUNTS OUT OF RANGE"},

@@ -215,7 +215,8 @@ public:
         if (at_ >= text_.size()) return Refuse(std::string(kEndsTooEarly));
         size_t end = std::min(text_.find_first_of(",\n", at_), text_.size());
         std::string_view item = text_.substr(at_, end - at_);
-        if (end < text_.size() && text_[end] == kLineFeed && !item.empty() && item.back() == kReturn) {
+        // The CR of a CR LF line end, also when the file was cut off between the two.
+        if ((end == text_.size() || text_[end] == kLineFeed) && !item.empty() && item.back() == kReturn) {
             item.remove_suffix(1);
         }
         at_ = end < text_.size() ? end + 1 : end;
@@ -235,9 +236,12 @@ public:
     const std::string& refusal() const { return refusal_; }
 
 private:
-    // After a text: a comma, a line end or the end of the file.
+    // After a text: a comma, a line end or the end of the file (the CR of a line end cut off included).
     bool TakeSeparator() {
-        if (at_ >= text_.size()) return true;
+        if (at_ >= text_.size() || (at_ + 1 == text_.size() && text_[at_] == kReturn)) {
+            at_ = text_.size();
+            return true;
+        }
         if (text_[at_] == kComma || text_[at_] == kLineFeed) {
             ++at_;
             return true;

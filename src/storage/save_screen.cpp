@@ -151,11 +151,13 @@ private:
         return Step::kMenu;
     }
 
-    // The menu overwrites whatever of a long listing stands on its rows.
+    // The menu overwrites whatever of a long listing stands on its rows, up to their last column: a
+    // listing line can reach column 80, past the 78 blanks that clear a row elsewhere.
     Step AskMenuChoice() {
+        const std::string whole_row(Screen::kColumns, ' ');
         int row = kMenuRow;
         for (std::string_view line : kMenuLines) {
-            screen().ClearRow(row);
+            screen().PrintAt(row, 1, whole_row);
             screen().PrintAt(row++, 1, line);
         }
         screen().LineEnd();

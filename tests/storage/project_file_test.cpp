@@ -138,6 +138,7 @@ TEST(ProjectFileTest, TheReaderTakesItemsWhereverTheLinesBreak) {
     } cases[] = {
         {"LF line ends", Join(records, "\n")},
         {"no line end after the last item", Join(records).substr(0, Join(records).size() - 2)},
+        {"the last line end cut after its CR", Join(records).substr(0, Join(records).size() - 1)},
         {"all items on one line", one_line},
         {"anything after the last item", Join(records) + "9,9,9\r\n\"LEFT OVER\"\r\nGARBAGE"},
         {"blanks around items",
@@ -148,6 +149,10 @@ TEST(ProjectFileTest, TheReaderTakesItemsWhereverTheLinesBreak) {
         ASSERT_TRUE(read.project) << c.what << ": " << read.refusal;
         EXPECT_EQ(*read.project, SmallProject()) << c.what;
     }
+    // A file without units ends with a text; its cut line end is no reason to refuse it either.
+    std::string no_units = ProjectFileText(NewProject(""));
+    ProjectFileRead read = ReadProjectFileText(no_units.substr(0, no_units.size() - 1), SmallProject());
+    EXPECT_TRUE(read.project) << read.refusal;
 }
 
 TEST(ProjectFileTest, NumbersAreRoundedHalfToEven) {
@@ -199,6 +204,7 @@ TEST(ProjectFileTest, BadFilesAreRefusedWithTheirReason) {
         {Join(good).substr(0, 500), "FILE ENDS TOO EARLY"},
         {Join(good).substr(0, 501), "FILE ENDS TOO EARLY"},  // inside a text
         {"3,2,1\r\n\"A\",-", "FILE ENDS TOO EARLY"},         // inside a number
+        {Join(good, "\r"), "BAD NUMBER IN RECORD 1"},        // CR alone does not end a line
         {with(1, "601,0,0"), "COUNTS OUT OF RANGE"},
         {with(1, "0,501,0"), "COUNTS OUT OF RANGE"},
         {with(1, "0,0,1001"), "COUNTS OUT OF RANGE"},

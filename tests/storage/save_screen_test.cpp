@@ -66,6 +66,19 @@ TEST(SaveScreenTest, ListsTheProjectFilesSeveralToALineThenTheFreeSpaceAndTheMen
     EXPECT_EQ(RowsFrom(menu, 12), kMenuRows);
 }
 
+TEST(SaveScreenTest, TheMenuRowsHideEveryCharacterOfALongListing) {
+    ScriptedSession session;
+    // Five names a line: the sixtieth name fills row 12 up to column 80.
+    for (int n = 0; n < 59; ++n) WriteText("A" + std::to_string(100 + n) + ".DAT", "");
+    WriteText("ZZZZZZZZZZZZ.DAT", "");
+    session.Script({"7", "Y", "Y"});
+    EXPECT_FALSE(session.RunProgram());
+    const Screen& menu = session.ScreenAt("YOUR CHOICE", 1);
+    EXPECT_EQ(menu.TrimmedRow(11),
+              "A150.DAT        A151.DAT        A152.DAT        A153.DAT        A154.DAT");
+    EXPECT_EQ(RowsFrom(menu, 12), kMenuRows);
+}
+
 TEST(SaveScreenTest, SavesTheProjectAndReturnsToTheMainMenu) {
     ScriptedSession session;
     session.project() = SmallProject();

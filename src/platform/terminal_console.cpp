@@ -4,6 +4,7 @@
 #include <curses.h>
 
 #include <csignal>
+#include <string>
 
 namespace rigbook {
 
@@ -51,7 +52,13 @@ void TerminalConsole::Paint() {
         return;
     }
     for (int row = 1; row <= Screen::kRows; ++row) {
-        mvaddnstr(row - 1, 0, screen().Row(row).c_str(), Screen::kColumns);
+        // A control or non-ASCII byte (it can come from a project file) would take more than one cell and
+        // push the rest of the row out of its columns; it is shown as a question mark.
+        std::string text = screen().Row(row);
+        for (char& c : text) {
+            if (c < ' ' || c > '~') c = '?';
+        }
+        mvaddnstr(row - 1, 0, text.c_str(), Screen::kColumns);
     }
     move(screen().row() - 1, screen().column() - 1);
     refresh();

@@ -1,7 +1,11 @@
 // The real binary in a real terminal: a lighting position entered and reviewed with real function keys.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "e2e/tmux_terminal.h"
+#include "model/project.h"
+#include "storage/project_file.h"
 
 namespace rigbook::testing {
 namespace {
@@ -42,6 +46,22 @@ TEST(VenueEndToEndTest, EntersAPositionAndKeepsAFieldWithF1) {
     }
     terminal.Press("F10");  // MENU
     EXPECT_TRUE(terminal.WaitFor("MAIN MENU")) << terminal.Capture();
+}
+
+TEST(VenueEndToEndTest, AByteThatCannotBeDrawnKeepsTheColumns) {
+    if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
+    TmuxTerminal terminal(RIGBOOK_BINARY);
+    Project venue = NewProject("12-22-2026");
+    venue.positions[1] = {"A\x01\tB", 40, 200, -20, 50};
+    std::ofstream(terminal.directory() / "ODD.DAT", std::ios::binary) << ProjectFileText(venue);
+    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    for (const char* answer : {"7", "Y", "Y", "1", "Y", "ODD", "1"}) {
+        terminal.Answer(answer);
+        ASSERT_TRUE(terminal.WaitForGone(std::string("? ") + answer)) << terminal.Capture();
+    }
+    ASSERT_TRUE(terminal.WaitFor("DISPLAY OF EXISTING LIGHTING POSITION")) << terminal.Capture();
+    EXPECT_NE(terminal.Capture().find("<1> POSITION NAME  A??B                 1"), std::string::npos)
+        << terminal.Capture();
 }
 
 }  // namespace

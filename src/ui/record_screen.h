@@ -139,13 +139,22 @@ public:
         return Step::kDone;
     }
 
+    // The label the row of a distance shows once it is stored: the direction chosen where a distance was
+    // typed, so that 0 typed after "STAGE LEFT " is shown as "STAGE LEFT " 0; none after a key, whose row
+    // shows the label of the value it stored.
+    static std::string_view TypedDirection(const StageDistance& distance) {
+        return distance.key == NavigationKey::kNone ? std::string_view(distance.label) : std::string_view();
+    }
+
     // Stores a number field of the record (whole, within 16 bits), shows it on its row as the record's fields
-    // show it, and leads where AfterField says.
+    // show it (under the label given, if any), and leads where AfterField says.
     template <typename Record, typename Step, typename FieldsOf>
     Step StoreField(Record& record, int16_t Record::*member, int field_number, double value, Step next,
-                    FieldsOf fields_of) {
+                    FieldsOf fields_of, std::string_view label = {}) {
         record.*member = RoundToInt16(value);
-        ShowEntryField(field_number, fields_of(record)[field_number - 1]);
+        FieldText field = fields_of(record)[field_number - 1];
+        if (!label.empty()) field.label = label;
+        ShowEntryField(field_number, field);
         return AfterField(next);
     }
 

@@ -35,9 +35,13 @@ void RecordScreen::ShowPreviousTitle() {
 }
 
 void RecordScreen::ShowEntryHeader() {
-    review_mode_ = false;
     // Nothing of another record, or of this one's earlier display, stays under the new entry.
     for (int row = kFirstFieldRow; row <= kLastFieldRow; ++row) screen().ClearRow(row);
+    RestartEntry();
+}
+
+void RecordScreen::RestartEntry() {
+    review_mode_ = false;
     ShowTitle(kHeaderRow, layout_.entry, current_);
 }
 

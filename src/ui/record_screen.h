@@ -77,6 +77,9 @@ public:
     void ShowPreviousTitle();
     // Row 10 for a record that is not in use: its rows are cleared and the fields follow one by one.
     void ShowEntryHeader();
+    // Row 10 again for a record whose entry runs afresh from its first field: its rows stand as they are
+    // until each field is asked again.
+    void RestartEntry();
     // Row 10 for a record on display; the fields asked from now on go back to the review.
     void ShowReviewHeader();
     // The fields on consecutive rows from the first row given.

@@ -56,7 +56,7 @@ void RecordScreen::ShowFields(int first_row, std::span<const FieldText> fields) 
 }
 
 void RecordScreen::ShowEntryField(int field_number, const FieldText& field) {
-    ShowField(screen(), kFirstFieldRow + field_number - 1, field);
+    ShowFieldAfterMarker(screen(), kFirstFieldRow + field_number - 1, field);
 }
 
 void RecordScreen::AskName(std::string& name, std::string_view label, int max_length, int value_column) {

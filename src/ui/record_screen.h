@@ -84,7 +84,8 @@ public:
     void ShowReviewHeader();
     // The fields on consecutive rows from the first row given.
     void ShowFields(int first_row, std::span<const FieldText> fields);
-    // One field on the row of its field number (row 11 for field 1), as it is stored during entry.
+    // One field on the row of its field number (row 11 for field 1), as it is stored; a review marker
+    // before it stays.
     void ShowEntryField(int field_number, const FieldText& field);
     // Asks the record's name (field 1), cut to its longest, stores it and shows it.
     void AskName(std::string& name, std::string_view label, int max_length,

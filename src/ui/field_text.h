@@ -19,5 +19,8 @@ struct FieldText {
 
 // Clears the row (so nothing of a longer value stays behind) and shows the field on it.
 void ShowField(Screen& screen, int row, const FieldText& field);
+// Shows the field over its own part of the row, from the label column on: a review marker before it stays,
+// nothing of a longer value does.
+void ShowFieldAfterMarker(Screen& screen, int row, const FieldText& field);
 
 }  // namespace rigbook

@@ -35,9 +35,13 @@ void RecordScreen::ShowPreviousTitle() {
 }
 
 void RecordScreen::ShowEntryHeader() {
-    review_mode_ = false;
     // Nothing of another record, or of this one's earlier display, stays under the new entry.
     for (int row = kFirstFieldRow; row <= kLastFieldRow; ++row) screen().ClearRow(row);
+    RestartEntry();
+}
+
+void RecordScreen::RestartEntry() {
+    review_mode_ = false;
     ShowTitle(kHeaderRow, layout_.entry, current_);
 }
 
@@ -52,7 +56,7 @@ void RecordScreen::ShowFields(int first_row, std::span<const FieldText> fields) 
 }
 
 void RecordScreen::ShowEntryField(int field_number, const FieldText& field) {
-    ShowField(screen(), kFirstFieldRow + field_number - 1, field);
+    ShowFieldAfterMarker(screen(), kFirstFieldRow + field_number - 1, field);
 }
 
 void RecordScreen::AskName(std::string& name, std::string_view label, int max_length, int value_column) {

@@ -77,11 +77,15 @@ public:
     void ShowPreviousTitle();
     // Row 10 for a record that is not in use: its rows are cleared and the fields follow one by one.
     void ShowEntryHeader();
+    // Row 10 again for a record whose entry runs afresh from its first field: its rows stand as they are
+    // until each field is asked again.
+    void RestartEntry();
     // Row 10 for a record on display; the fields asked from now on go back to the review.
     void ShowReviewHeader();
     // The fields on consecutive rows from the first row given.
     void ShowFields(int first_row, std::span<const FieldText> fields);
-    // One field on the row of its field number (row 11 for field 1), as it is stored during entry.
+    // One field on the row of its field number (row 11 for field 1), as it is stored; a review marker
+    // before it stays.
     void ShowEntryField(int field_number, const FieldText& field);
     // Asks the record's name (field 1), cut to its longest, stores it and shows it.
     void AskName(std::string& name, std::string_view label, int max_length,
@@ -139,13 +143,22 @@ public:
         return Step::kDone;
     }
 
+    // The label the row of a distance shows once it is stored: the direction chosen where a distance was
+    // typed, so that 0 typed after "STAGE LEFT " is shown as "STAGE LEFT " 0; none after a key, whose row
+    // shows the label of the value it stored.
+    static std::string_view TypedDirection(const StageDistance& distance) {
+        return distance.key == NavigationKey::kNone ? std::string_view(distance.label) : std::string_view();
+    }
+
     // Stores a number field of the record (whole, within 16 bits), shows it on its row as the record's fields
-    // show it, and leads where AfterField says.
+    // show it (under the label given, if any), and leads where AfterField says.
     template <typename Record, typename Step, typename FieldsOf>
     Step StoreField(Record& record, int16_t Record::*member, int field_number, double value, Step next,
-                    FieldsOf fields_of) {
+                    FieldsOf fields_of, std::string_view label = {}) {
         record.*member = RoundToInt16(value);
-        ShowEntryField(field_number, fields_of(record)[field_number - 1]);
+        FieldText field = fields_of(record)[field_number - 1];
+        if (!label.empty()) field.label = label;
+        ShowEntryField(field_number, field);
         return AfterField(next);
     }
 

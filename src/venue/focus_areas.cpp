@@ -60,8 +60,9 @@ public:
 private:
     Step HeightKeys(NavigationKey key);
     Step AskDistance(StageAxis axis, int16_t FocusArea::*member, FieldNumber field, Step next);
-    Step Store(int16_t FocusArea::*member, FieldNumber field, double value, Step next) {
-        return frame_.StoreField(record(), member, field, value, next, FocusAreaFields);
+    Step Store(int16_t FocusArea::*member, FieldNumber field, double value, Step next,
+               std::string_view label = {}) {
+        return frame_.StoreField(record(), member, field, value, next, FocusAreaFields, label);
     }
 
     Project& project() { return frame_.project(); }
@@ -121,8 +122,9 @@ FocusAreasScreen::Step FocusAreasScreen::AskDistance(StageAxis axis, int16_t Foc
     const FieldValues values = {distance.feet, static_cast<double>(record().*member),
                                 static_cast<double>(previous_.*member)};
     return RecordScreen::NumberFieldKeys(
-        distance.key, values, Step::kHeight,
-        [this, member, field, next](double feet) { return Store(member, field, feet, next); });
+        distance.key, values, Step::kHeight, [this, member, field, next, &distance](double feet) {
+            return Store(member, field, feet, next, RecordScreen::TypedDirection(distance));
+        });
 }
 
 }  // namespace

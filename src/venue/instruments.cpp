@@ -50,8 +50,8 @@ std::array<FieldText, kFrameSizeField> InstrumentFields(const InstrumentType& ty
 class InstrumentsScreen {
 public:
     // clang-format off
-    enum class Step { kDraw, kPrevious, kLoad, kEntry, kName, kWattage, kStock, kFrameSize, kReview, kCopyRecord,
-                      kZeroRecord, kSkip, kBack, kNext, kDone };
+    enum class Step { kDraw, kPrevious, kLoad, kEntry, kRestart, kName, kWattage, kStock, kFrameSize, kReview,
+                      kCopyRecord, kZeroRecord, kSkip, kBack, kNext, kDone };
     // clang-format on
     // After a SKIP or a BACK the screen is drawn again from the previous-type block, not cleared.
     static constexpr Step kAfterSkip = Step::kPrevious;
@@ -92,6 +92,7 @@ InstrumentsScreen::Step InstrumentsScreen::Perform(Step step) {
                                            Step::kFrameSize};
     switch (step) {
         case Step::kEntry: frame_.ShowEntryHeader(); return Step::kName;
+        case Step::kRestart: frame_.RestartEntry(); return Step::kName;
         case Step::kName:
             frame_.AskName(record().name, ScreenLabels::kInstrumentName, kNameLength, kNameColumn);
             return frame_.AfterField(Step::kWattage);
@@ -114,7 +115,7 @@ InstrumentsScreen::Step InstrumentsScreen::Perform(Step step) {
 InstrumentsScreen::Step InstrumentsScreen::WattageKeys(NavigationKey key) {
     const FieldValues values = frame_.WholeValues(record().wattage, previous_.wattage);
     // BACK runs the whole entry of the type again, from its name.
-    return RecordScreen::NumberFieldKeys(key, values, Step::kEntry, [this](double watts) {
+    return RecordScreen::NumberFieldKeys(key, values, Step::kRestart, [this](double watts) {
         return Store(&InstrumentType::wattage, kWattageField, watts, Step::kStock);
     });
 }

@@ -59,8 +59,10 @@ private:
     Step HeightKeys(NavigationKey key);
     Step AskCenterline();
     Step AskPlaster();
-    // Stores a number field into the project and the present values, and shows it.
-    Step Store(int16_t Position::*member, FieldNumber field, double value, Step next);
+    // Stores a number field into the project and the present values, and shows it (under the label given,
+    // if any).
+    Step Store(int16_t Position::*member, FieldNumber field, double value, Step next,
+               std::string_view label = {});
 
     Position& record() { return frame_.project().positions[frame_.current()]; }
 
@@ -128,10 +130,11 @@ PositionsScreen::Step PositionsScreen::Review() {
 }
 
 PositionsScreen::Step PositionsScreen::Store(int16_t Position::*member, FieldNumber field, double value,
-                                             Step next) {
-    const Step step = frame_.StoreField(record(), member, field, value, next, [this](const Position&) {
-        return PositionFields(LoadPosition(frame_.project(), frame_.current()));
-    });
+                                             Step next, std::string_view label) {
+    const Step step = frame_.StoreField(
+        record(), member, field, value, next,
+        [this](const Position&) { return PositionFields(LoadPosition(frame_.project(), frame_.current())); },
+        label);
     present_.*member = record().*member;
     return step;
 }
@@ -157,8 +160,9 @@ PositionsScreen::Step PositionsScreen::AskCenterline() {
     // COPY takes the position above's centerline with its own sign, whatever side was just chosen.
     const FieldValues values = {distance.feet, static_cast<double>(present_.to_centerline),
                                 static_cast<double>(previous_.centerline)};
-    return RecordScreen::NumberFieldKeys(distance.key, values, Step::kHeight, [this](double feet) {
-        return Store(&Position::to_centerline, kCenterlineField, feet, Step::kPlaster);
+    return RecordScreen::NumberFieldKeys(distance.key, values, Step::kHeight, [this, &distance](double feet) {
+        return Store(&Position::to_centerline, kCenterlineField, feet, Step::kPlaster,
+                     RecordScreen::TypedDirection(distance));
     });
 }
 
@@ -168,9 +172,11 @@ PositionsScreen::Step PositionsScreen::AskPlaster() {
     const StageDistance distance =
         frame_.AskStageDistance(StageAxis::kUpAndDownStage, DistanceForm::kOneDecimal);
     const FieldValues values = {distance.feet, TenthsToFeet(present_.to_plaster), previous_.plaster};
-    return RecordScreen::NumberFieldKeys(distance.key, values, Step::kCenterline, [this](double feet) {
-        return Store(&Position::to_plaster, kPlasterField, FeetToTenths(feet), Step::kReview);
-    });
+    return RecordScreen::NumberFieldKeys(
+        distance.key, values, Step::kCenterline, [this, &distance](double feet) {
+            return Store(&Position::to_plaster, kPlasterField, FeetToTenths(feet), Step::kReview,
+                         RecordScreen::TypedDirection(distance));
+        });
 }
 
 }  // namespace

@@ -147,6 +147,18 @@ TEST(DimmersScreenTest, BackRestartsTheEntryOnCleanRows) {
     ExpectRows(session.ScreenAt("DIMMER NAME "), {{10, "DIMMER DATA ENTRY   1"}, {11, ""}, {12, ""}});
 }
 
+// The name asked from the review is written over its row with the marker left standing, nothing of the longer
+// old name behind it, while the capacity is asked.
+TEST(DimmersScreenTest, ANameFromTheReviewIsShownOverItsMarkedRow) {
+    ScriptedSession session;
+    session.project().dimmers[1] = {"HOUSE LEFT", 1000};
+    session.project().dimmer_count = 1;
+    session.Script({"1", "D1"});
+    EXPECT_FALSE(session.Run(RunDimmersScreen));
+    ExpectRows(session.ScreenAt(kCapacity),
+               {{11, "<1> DIMMER NAME    D1"}, {12, "<2> WATTAGE         1000"}});
+}
+
 TEST(DimmersScreenTest, KeysAtTheReview) {
     ScriptedSession session;
     SetUpDimmers(session.project());

@@ -163,16 +163,25 @@ TEST(InstrumentsScreenTest, EachFieldFromTheReviewComesBackToTheReview) {
               "             NUMBER OF CUTS PER SHEET   9 CUTS       6 CUTS    3 CUTS");
 }
 
-TEST(InstrumentsScreenTest, BackAtTheWattageFromTheReviewRunsTheWholeEntryAgain) {
+// BACK at the wattage runs the type's entry again from the name under its entry header; the rows of the type
+// stand as they are until each field is asked again.
+TEST(InstrumentsScreenTest, BackAtTheWattageRunsTheWholeEntryAgain) {
     ScriptedSession session;
     SetUpTypes(session.project());
     session.Script({"2", kBack, "PAR 56", kGoOn, kGoOn, kGoOn});
     EXPECT_FALSE(session.Run(RunInstrumentsScreen));
-    ExpectRows(session.ScreenAt("INSTRUMENT NAME "),
-               {{10, "INSTRUMENT DATA ENTRY         1"}, {11, ""}, {14, ""}});
+    ExpectRows(session.ScreenAt("INSTRUMENT NAME "), {{10, "INSTRUMENT DATA ENTRY         1"},
+                                                      {11, "<1> INSTRUMENT NAME PAR 64"},
+                                                      {14, "<4> FRAME SIZE      3"}});
     EXPECT_EQ(session.TimesAsked("STOCK "), 1);
     EXPECT_EQ(session.TimesAsked("FRAME SIZE "), 1);
     EXPECT_EQ(session.project().instrument_types[1], (InstrumentType{"PAR 56", 1000, 40, 3}));
+
+    ScriptedSession entry;
+    entry.Script({"ZOOM", kBack});
+    EXPECT_FALSE(entry.Run(RunInstrumentsScreen));
+    ExpectRows(entry.ScreenAt("INSTRUMENT NAME ", 1),
+               {{10, "INSTRUMENT DATA ENTRY         1"}, {11, "    INSTRUMENT NAME ZOOM"}}, "entry");
 }
 
 TEST(InstrumentsScreenTest, KeysAtTheReview) {

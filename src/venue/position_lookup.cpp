@@ -58,7 +58,7 @@ LoadedPosition LoadPosition(const Project& project, int position_number) {
         loaded.plaster = TenthsToFeet(position.to_plaster);
     }
     loaded.side_label = SideLabelOf(loaded.centerline);
-    loaded.side_distance = static_cast<int16_t>(std::abs(loaded.centerline));
+    loaded.side_distance = std::abs(static_cast<int>(loaded.centerline));
     loaded.up_down_label = UpDownLabelOf(loaded.plaster);
     loaded.up_down_distance = loaded.plaster < 0 ? -loaded.plaster : loaded.plaster;
     return loaded;

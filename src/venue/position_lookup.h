@@ -26,7 +26,7 @@ struct LoadedPosition {
     int16_t centerline = 0;  // whole feet, stage left positive
     double plaster = 0;      // feet, downstage positive
     std::string_view side_label;
-    int16_t side_distance = 0;
+    int side_distance = 0;  // wide enough for the distance of a centerline of -32768
     std::string_view up_down_label;
     double up_down_distance = 0;
 };

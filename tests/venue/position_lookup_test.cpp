@@ -43,6 +43,8 @@ TEST(PositionLookupTest, StoredTenthsAndSignsBecomeFeetAndLabels) {
     EXPECT_EQ(first.side_distance, 12);
     EXPECT_EQ(first.up_down_label, "UPSTAGE ");
     EXPECT_DOUBLE_EQ(first.up_down_distance, 3.5);
+    project.positions[5].to_centerline = -32768;  // only a project file can hold it
+    EXPECT_EQ(LoadPosition(project, 5).side_distance, 32768);
     LoadedPosition second = LoadPosition(project, 4);
     EXPECT_EQ(second.side_label, "STAGE LEFT ");
     EXPECT_EQ(second.up_down_label, "DOWNSTAGE ");

@@ -20,6 +20,7 @@ constexpr char kQuote = '"';
 constexpr char kComma = ',';
 constexpr char kLineFeed = '\n';
 constexpr char kReturn = '\r';
+constexpr char kEndOfFileMark = '\x1a';
 
 constexpr std::string_view kEndsTooEarly = "FILE ENDS TOO EARLY";
 constexpr std::string_view kCountsOutOfRange = "COUNTS OUT OF RANGE";
@@ -326,6 +327,8 @@ bool WriteProjectFile(const Project& project, std::ostream& out) {
 }
 
 ProjectFileRead ReadProjectFileText(std::string_view text, const Project& current) {
+    // Files written on DOS may carry a Ctrl-Z end-of-file mark, even straight after the last number.
+    text = text.substr(0, text.find(kEndOfFileMark));
     ProjectFileRead read;
     read.project = current;
     ItemReader reader(text);

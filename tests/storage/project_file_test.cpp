@@ -141,6 +141,9 @@ TEST(ProjectFileTest, TheReaderTakesItemsWhereverTheLinesBreak) {
         {"the last line end cut after its CR", Join(records).substr(0, Join(records).size() - 1)},
         {"all items on one line", one_line},
         {"anything after the last item", Join(records) + "9,9,9\r\n\"LEFT OVER\"\r\nGARBAGE"},
+        {"a DOS end-of-file mark", Join(records) + "\x1a"},
+        {"a DOS end-of-file mark straight after the last number",
+         Join(records).substr(0, Join(records).size() - 2) + "\x1a"},
         {"blanks around items",
          " 2 , 1,1\r\n" + Join(std::vector<std::string>(records.begin() + 1, records.end()))},
     };

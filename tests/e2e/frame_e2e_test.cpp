@@ -134,6 +134,7 @@ TEST(CommandLineTest, OptionsAndTheNeedForATerminal) {
         {"--help", 0, "usage: rigbook"},
         {"--version", 0, "rigbook "},
         {"--colour", 2, "rigbook: unknown option '--colour'"},
+        {"--printer", 2, "rigbook: option '--printer' needs a COMMAND"},
         {"", 2, "rigbook: needs an interactive terminal"},
         {"--printer lp", 2, "rigbook: needs an interactive terminal"},
     };

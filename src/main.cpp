@@ -39,7 +39,11 @@ int main(int argc, char** argv) {
             std::printf("rigbook %s\n", RIGBOOK_VERSION);
             return 0;
         }
-        if (option == "--printer" && i + 1 < argc) {
+        if (option == "--printer") {
+            if (i + 1 == argc) {
+                std::fputs("rigbook: option '--printer' needs a COMMAND (try --help)\n", stderr);
+                return kUsageError;
+            }
             printer_command = argv[++i];
             continue;
         }

@@ -21,6 +21,9 @@ constexpr std::string_view kExitedWith = " ENDED WITH STATUS ";
 constexpr std::string_view kSentTo = "SENT TO ";
 constexpr std::string_view kMemory = "MEMORY";
 constexpr int kMaxPrintFiles = 999;
+// What a printer command writes (lp's "request id is ...", a warning) would land on the terminal in the
+// middle of rigbook's screen; its output goes nowhere and only its exit status counts.
+constexpr std::string_view kQuietCommand = "exec >/dev/null 2>&1; ";
 
 std::string PrintFileName(int number) {
     char name[16];
@@ -58,7 +61,7 @@ PrintResult CommandPrinter::PrintJob(std::string_view text) {
     // Running the command the user named with --printer is the point of this printer. A command that
     // stops reading early must not take the program, and the project in memory, down with it.
     auto previous_handler = std::signal(SIGPIPE, SIG_IGN);
-    FILE* pipe = popen(command_.c_str(), "w");
+    FILE* pipe = popen((std::string(kQuietCommand) + command_).c_str(), "w");
     if (pipe == nullptr) {
         std::signal(SIGPIPE, previous_handler);
         return Failed(kCannotStart, command_);

@@ -15,7 +15,11 @@ constexpr int kEscape = 27;
 constexpr int kDelete = 127;
 constexpr int kCtrlH = 8;
 
-// A fatal signal must not leave the user's terminal in raw mode.
+// The signals that end the program: sent to it (hang-up, kill, alarms and user signals, limits) or raised by
+// a crash, a failed assertion or an uncaught exception. None may leave the user's terminal in raw mode.
+constexpr int kFatalSignals[] = {SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                                 SIGXFSZ, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGSYS};
+
 void RestoreTerminalAndDie(int signal_number) {
     endwin();
     std::signal(signal_number, SIG_DFL);
@@ -34,7 +38,7 @@ TerminalConsole::TerminalConsole() {
     // Ctrl-C and Ctrl-\ would throw away the project in memory: the way out is the exit dialogue.
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGQUIT, SIG_IGN);
-    for (int fatal : {SIGTERM, SIGHUP}) std::signal(fatal, RestoreTerminalAndDie);
+    for (int fatal : kFatalSignals) std::signal(fatal, RestoreTerminalAndDie);
     Paint();
 }
 

@@ -19,6 +19,10 @@ constexpr std::array<std::string_view, 7> kNavigationWords = {"",     "GO ON", "
 constexpr std::string_view kEmptyAnswer = "0";
 // Above this value an answer keeps no decimal.
 constexpr double kLargestDecimalAnswer = 3200;
+// The longest answer ends in column 80, past the 78 blanks that clear a row: its last columns are blanked
+// too.
+constexpr int kAnswerEndColumn = Screen::kColumns - 1;
+constexpr std::string_view kAnswerEndBlanks = "  ";
 // Beyond this the value of an answer is of no use to any prompt; keeping it finite keeps the arithmetic sane.
 constexpr double kLargestValue = 1e30;
 
@@ -97,6 +101,7 @@ void Input::ReadAnswer(std::string_view prompt) {
         a.decimal = a.raw > kLargestDecimalAnswer ? a.whole : 0.1 * RoundHalfEven(10 * a.raw);
         a.length = static_cast<int16_t>(std::min<size_t>(a.text.size(), INT16_MAX));
     }
+    screen().PrintAt(kPromptRow, kAnswerEndColumn, kAnswerEndBlanks);
     screen().ClearRow(kMessageRow);
     screen().ClearRow(kPromptRow);
 }

@@ -1,7 +1,9 @@
 // The real binary in a real terminal: the main menu, the messages, function keys and a clean exit.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "e2e/tmux_terminal.h"
@@ -18,11 +20,22 @@ protected:
     }
 };
 
-// Runs rigbook in the pane, then shows whether the terminal came back in its normal line mode.
+constexpr const char* kPidFile = "rigbook.pid";
+
+// Runs rigbook in the pane (its process id in the pid file), then shows whether the terminal came back in its
+// normal line mode.
 std::string RigbookThenTerminalState() {
-    return std::string(kBinary) +
+    return "sh -c " + ShellQuote(std::string("echo $$ >") + kPidFile + "; exec " + kBinary) +
            "; echo RIGBOOK-ENDED-$?; stty -a | tr ' ' '\\n' | grep -x -e echo -e icanon | tr '\\n' ' ';"
            " sleep 30";
+}
+
+// The process id of the rigbook that RigbookThenTerminalState started.
+pid_t RigbookPid(const TmuxTerminal& terminal) {
+    std::ifstream file(terminal.directory() / kPidFile);
+    pid_t pid = 0;
+    file >> pid;
+    return pid;
 }
 
 TEST_F(FrameEndToEndTest, MainMenuMessagesAndFunctionKeys) {
@@ -79,12 +92,17 @@ TEST_F(FrameEndToEndTest, ExitGivesTheTerminalBack) {
     EXPECT_EQ(terminal.Capture().find("MAIN MENU"), std::string::npos) << terminal.Capture();
 }
 
-TEST_F(FrameEndToEndTest, TerminateSignalGivesTheTerminalBack) {
-    TmuxTerminal terminal(RigbookThenTerminalState());
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
-    // The pane runs a shell; rigbook is its child.
-    ASSERT_EQ(std::system(("pkill -TERM -P " + std::to_string(terminal.PanePid())).c_str()), 0);
-    EXPECT_TRUE(terminal.WaitFor("icanon echo")) << terminal.Capture();
+TEST_F(FrameEndToEndTest, FatalSignalsGiveTheTerminalBack) {
+    // A hang-up, a kill from another window, a failed assertion or uncaught exception (SIGABRT), a stray
+    // user signal: each ends rigbook, and none may leave the terminal without echo.
+    for (int signal_number : {SIGTERM, SIGHUP, SIGABRT, SIGUSR1}) {
+        TmuxTerminal terminal(RigbookThenTerminalState());
+        ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
+        pid_t pid = RigbookPid(terminal);
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(kill(pid, signal_number), 0);
+        EXPECT_TRUE(terminal.WaitFor("icanon echo")) << signal_number << "\n" << terminal.Capture();
+    }
 }
 
 TEST_F(FrameEndToEndTest, SuspendAndResumeRedrawsTheScreen) {
@@ -116,6 +134,7 @@ TEST(CommandLineTest, OptionsAndTheNeedForATerminal) {
         {"--help", 0, "usage: rigbook"},
         {"--version", 0, "rigbook "},
         {"--colour", 2, "rigbook: unknown option '--colour'"},
+        {"--printer", 2, "rigbook: option '--printer' needs a COMMAND"},
         {"", 2, "rigbook: needs an interactive terminal"},
         {"--printer lp", 2, "rigbook: needs an interactive terminal"},
     };

@@ -102,10 +102,6 @@ bool TmuxTerminal::WaitForGone(std::string_view text, int timeout_ms) const {
     return false;
 }
 
-int TmuxTerminal::PanePid() const {
-    return std::atoi(Tmux("display-message -p -t main '#{pane_pid}'").c_str());
-}
-
 bool TmuxTerminal::Running() const {
     return !Tmux("list-sessions").empty();
 }

@@ -34,8 +34,6 @@ public:
     bool WaitForGone(std::string_view text, int timeout_ms = 10000) const;
     // Whether the program in the pane is still running.
     bool Running() const;
-    // The process id of the command the pane runs.
-    int PanePid() const;
 
     const std::filesystem::path& directory() const { return directory_; }
 

@@ -50,6 +50,18 @@ TEST(CommandPrinterTest, PipesTheJobToTheCommand) {
     EXPECT_EQ(ReadFile(out), "LINE ONE\r\nLINE TWO\r\n");
 }
 
+TEST(CommandPrinterTest, WhatTheCommandSaysDoesNotReachTheTerminal) {
+    // lp answers "request id is ..." on its standard output; on the terminal that would land in the middle of
+    // the screen rigbook is drawing.
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    PrintResult result =
+        CommandPrinter("cat >/dev/null; echo request id is LP-1; echo warning >&2").PrintJob("X");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(result.ok);
+}
+
 TEST(CommandPrinterTest, ACommandThatFailsIsReported) {
     struct Case {
         const char* command;

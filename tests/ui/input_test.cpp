@@ -82,6 +82,13 @@ TEST_F(InputTest, ReadAnswerShowsThePromptAndClearsRows22And23Afterwards) {
     EXPECT_EQ(console.screen().TrimmedRow(22), "");
     EXPECT_EQ(console.screen().TrimmedRow(23), "");
     EXPECT_EQ(console.screen().row(), 24);
+
+    // The longest answer reaches column 80, past the 78 blanks that clear a row; none of it stays behind.
+    console.Type(std::string(39, 'A'));
+    input.ReadAnswer("PROJECT TITLE = ");
+    EXPECT_EQ(console.screen().TrimmedRow(23), "");
+    EXPECT_EQ(console.screen().row(), 24);
+    EXPECT_EQ(console.screen().column(), 1);
 }
 
 TEST_F(InputTest, AskNumberRepeatsWithTheStockMessages) {

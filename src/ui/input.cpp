@@ -97,6 +97,10 @@ void Input::ReadAnswer(std::string_view prompt) {
         a.decimal = a.raw > kLargestDecimalAnswer ? a.whole : 0.1 * RoundHalfEven(10 * a.raw);
         a.length = static_cast<int16_t>(std::min<size_t>(a.text.size(), INT16_MAX));
     }
+    // An answer that fills row 23 reaches column 80, beyond the 78 blanks that clear a row: its last
+    // characters would stand beside every later prompt.
+    constexpr int kClearedColumns = 78;
+    screen().PrintAt(kPromptRow, kClearedColumns + 1, std::string(Screen::kColumns - kClearedColumns, ' '));
     screen().ClearRow(kMessageRow);
     screen().ClearRow(kPromptRow);
 }

@@ -84,6 +84,18 @@ TEST_F(InputTest, ReadAnswerShowsThePromptAndClearsRows22And23Afterwards) {
     EXPECT_EQ(console.screen().row(), 24);
 }
 
+TEST_F(InputTest, AnAnswerThatFillsRow23IsClearedToColumn80) {
+    // 39 characters after "? " reach column 80, past the 78 blanks that clear a row.
+    const std::string answer = "SPRING GALA AT THE CIVIC CENTRE MAIN ST";
+    ASSERT_EQ(answer.size(), 39u);
+    console.Type(answer);
+    input.ReadAnswer("PROJECT TITLE = ");
+    EXPECT_EQ(input.answer().text, answer);
+    EXPECT_EQ(console.screen().TrimmedRow(23), "");
+    EXPECT_EQ(console.screen().row(), 24);
+    EXPECT_EQ(console.screen().column(), 1);
+}
+
 TEST_F(InputTest, AskNumberRepeatsWithTheStockMessages) {
     Type({"", "+5", "/3", "12", "0", "-6", "99999", "7X"});
     EXPECT_EQ(input.AskNumber("VALUE", 1, 10), NavigationKey::kNone);

@@ -62,9 +62,15 @@ int main(int argc, char** argv) {
     }
     rigbook::SystemClock clock;
     auto project = std::make_unique<rigbook::Project>(rigbook::NewProject(clock.Today()));
-    rigbook::TerminalConsole console;
-    rigbook::Input input(console);
-    rigbook::Session session{*project, input, *printer};
-    rigbook::RunProgram(session);
+    try {
+        rigbook::TerminalConsole console;
+        rigbook::Input input(console);
+        rigbook::Session session{*project, input, *printer};
+        rigbook::RunProgram(session);
+    } catch (const rigbook::TerminalLost&) {
+        // The console has given the terminal back by now; there is nobody left to ask about saving.
+        std::fputs("rigbook: the terminal has gone away\n", stderr);
+        return 1;
+    }
     return 0;
 }

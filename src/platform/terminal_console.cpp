@@ -14,6 +14,8 @@ constexpr const char* kTooSmallNotice = "rigbook needs a window of at least 80 x
 constexpr int kEscape = 27;
 constexpr int kDelete = 127;
 constexpr int kCtrlH = 8;
+// A read can fail once when a signal comes in; failing this often in a row, the keyboard is gone.
+constexpr int kFailedReadsBeforeLost = 100;
 
 // The signals that end the program: sent to it (hang-up, kill, alarms and user signals, limits) or raised by
 // a crash, a failed assertion or an uncaught exception. None may leave the user's terminal in raw mode.
@@ -85,10 +87,15 @@ std::string TerminalConsole::ReadTypedLine(int max_length) {
         line += c;
         shown.Print(std::string(1, c));
     };
+    int failed_reads = 0;
     for (;;) {
         Paint();
         int key = getch();
-        if (key == ERR) continue;
+        if (key == ERR) {
+            if (++failed_reads >= kFailedReadsBeforeLost) throw TerminalLost();
+            continue;
+        }
+        failed_reads = 0;
         if (key == KEY_RESIZE) continue;
         int soft_key = SoftKeyOf(key);
         escape_pending_ = false;

@@ -2,11 +2,18 @@
 // window and reads keys, with F1 to F10 (or ESC and a digit) typing the soft-key texts.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "platform/console.h"
 
 namespace rigbook {
+
+// The keyboard can no longer be read (its terminal has gone away without a hang-up signal).
+class TerminalLost : public std::runtime_error {
+public:
+    TerminalLost() : std::runtime_error("the terminal has gone away") {}
+};
 
 class TerminalConsole : public Console {
 public:
@@ -19,6 +26,7 @@ public:
     bool PollKey() override;
 
 protected:
+    // Throws TerminalLost when the keyboard keeps failing to give a key.
     std::string ReadTypedLine(int max_length) override;
 
 private:

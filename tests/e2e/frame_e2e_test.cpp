@@ -118,6 +118,19 @@ TEST_F(FrameEndToEndTest, SuspendAndResumeRedrawsTheScreen) {
     EXPECT_TRUE(terminal.WaitFor("YOUR CHOICE                            ? 5")) << terminal.Capture();
 }
 
+TEST_F(FrameEndToEndTest, AKeyboardThatGoesAwayEndsTheProgramInsteadOfSpinning) {
+    // rigbook shows its screen in one window and reads its keys from the terminal of another; closing that
+    // one takes the keyboard away without a hang-up signal to rigbook.
+    TmuxTerminal terminal("sleep 60");
+    std::string keyboard = terminal.PaneTty();
+    ASSERT_FALSE(keyboard.empty());
+    terminal.OpenWindow(std::string(kBinary) + " < " + keyboard + " 2>&1; echo RIGBOOK-ENDED-$?; sleep 30");
+    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    terminal.CloseWindow(0);
+    EXPECT_TRUE(terminal.WaitFor("RIGBOOK-ENDED-1")) << terminal.Capture();
+    EXPECT_TRUE(terminal.WaitFor("rigbook: the terminal has gone away")) << terminal.Capture();
+}
+
 TEST_F(FrameEndToEndTest, SmallWindowShowsANoticeUntilItGrows) {
     TmuxTerminal terminal(kBinary, 60, 20);
     ASSERT_TRUE(terminal.WaitFor("needs a window of at least 80 x 25")) << terminal.Capture();

@@ -102,6 +102,20 @@ bool TmuxTerminal::WaitForGone(std::string_view text, int timeout_ms) const {
     return false;
 }
 
+std::string TmuxTerminal::PaneTty() const {
+    std::string tty = Tmux("display-message -p -t main '#{pane_tty}'");
+    while (!tty.empty() && (tty.back() == '\n' || tty.back() == '\r')) tty.pop_back();
+    return tty;
+}
+
+void TmuxTerminal::OpenWindow(const std::string& command) {
+    Tmux("new-window -t main -c " + ShellQuote(directory_.string()) + " " + ShellQuote(command));
+}
+
+void TmuxTerminal::CloseWindow(int number) {
+    Tmux("kill-window -t main:" + std::to_string(number));
+}
+
 bool TmuxTerminal::Running() const {
     return !Tmux("list-sessions").empty();
 }

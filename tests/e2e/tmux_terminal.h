@@ -34,6 +34,12 @@ public:
     bool WaitForGone(std::string_view text, int timeout_ms = 10000) const;
     // Whether the program in the pane is still running.
     bool Running() const;
+    // The terminal device of the pane shown now.
+    std::string PaneTty() const;
+    // Opens a second window running the command; it becomes the window the other calls work on.
+    void OpenWindow(const std::string& command);
+    // Closes a window by its number (the first is 0), hanging up its terminal.
+    void CloseWindow(int number);
 
     const std::filesystem::path& directory() const { return directory_; }
 

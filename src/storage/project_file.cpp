@@ -198,6 +198,7 @@ public:
 
     void Text(std::string& field) {
         if (!ok()) return;
+        if (!junk_after_item_.empty()) return Refuse(junk_after_item_);
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
         if (at_ >= text_.size()) return Refuse(std::string(kEndsTooEarly));
         if (text_[at_] != kQuote) return Refuse(InRecord(kBadText));
@@ -208,11 +209,14 @@ public:
         field.assign(text_.substr(at_ + 1, close - at_ - 1));
         at_ = close + 1;
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
-        if (!TakeSeparator()) Refuse(InRecord(kBadText));
+        // Something glued to a text is wrong only when another item has to follow it: after the last
+        // item of the file anything is ignored.
+        if (!TakeSeparator()) junk_after_item_ = InRecord(kBadText);
     }
 
     void Number(int16_t& field) {
         if (!ok()) return;
+        if (!junk_after_item_.empty()) return Refuse(junk_after_item_);
         if (at_ >= text_.size()) return Refuse(std::string(kEndsTooEarly));
         size_t end = std::min(text_.find_first_of(",\n", at_), text_.size());
         std::string_view item = text_.substr(at_, end - at_);
@@ -260,6 +264,7 @@ private:
     std::string_view text_;
     size_t at_ = 0;
     int record_ = 1;
+    std::string junk_after_item_;  // the refusal, should another item be read
     std::string refusal_;
 };
 

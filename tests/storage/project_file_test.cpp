@@ -152,10 +152,14 @@ TEST(ProjectFileTest, TheReaderTakesItemsWhereverTheLinesBreak) {
         ASSERT_TRUE(read.project) << c.what << ": " << read.refusal;
         EXPECT_EQ(*read.project, SmallProject()) << c.what;
     }
-    // A file without units ends with a text; its cut line end is no reason to refuse it either.
+    // A file without units ends with a text; its cut line end, or anything glued to that last text, is no
+    // reason to refuse it either.
     std::string no_units = ProjectFileText(NewProject(""));
-    ProjectFileRead read = ReadProjectFileText(no_units.substr(0, no_units.size() - 1), SmallProject());
-    EXPECT_TRUE(read.project) << read.refusal;
+    for (std::string text :
+         {no_units.substr(0, no_units.size() - 1), no_units.substr(0, no_units.size() - 2) + "JUNK"}) {
+        ProjectFileRead read = ReadProjectFileText(text, SmallProject());
+        EXPECT_TRUE(read.project) << read.refusal;
+    }
 }
 
 TEST(ProjectFileTest, NumbersAreRoundedHalfToEven) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +61,23 @@ TEST(CommandPrinterTest, WhatTheCommandSaysDoesNotReachTheTerminal) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(result.ok);
+}
+
+TEST(CommandPrinterTest, TheCommandCanBeInterruptedThoughRigbookIgnoresCtrlC) {
+    ScriptedSession session;
+    std::filesystem::path out = session.directory() / "ignored.txt";
+    auto previous_interrupt = std::signal(SIGINT, SIG_IGN);
+    auto previous_quit = std::signal(SIGQUIT, SIG_IGN);
+    // The shell shows which signals it ignores, as a mask in hexadecimal.
+    PrintResult result = CommandPrinter("grep SigIgn /proc/$$/status > " + out.string()).PrintJob("JOB");
+    std::signal(SIGINT, previous_interrupt);
+    std::signal(SIGQUIT, previous_quit);
+    ASSERT_TRUE(result.ok) << result.message;
+    std::string line = ReadFile(out);
+    ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
+    unsigned long long ignored = std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16);
+    EXPECT_EQ(ignored & (1ull << (SIGINT - 1)), 0u) << line;
+    EXPECT_EQ(ignored & (1ull << (SIGQUIT - 1)), 0u) << line;
 }
 
 TEST(CommandPrinterTest, ACommandThatFailsIsReported) {

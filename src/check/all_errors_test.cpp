@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "ui/banner.h"
 #include "ui/screen_labels.h"
@@ -59,16 +60,11 @@ public:
     int circuits() const { return std::clamp<int>(project_.circuit_count, 0, Project::kCircuits); }
     int dimmers() const { return std::clamp<int>(project_.dimmer_count, 0, Project::kDimmers); }
 
-    const Unit& unit(int number) const {
-        return number >= 0 && number <= Project::kUnits ? project_.units[number] : project_.units[0];
-    }
+    const Unit& unit(int number) const { return UnitOf(project_, number); }
     int partner(int number) const { return unit(number).twofer; }
     int circuit(int number) const { return unit(number).circuit; }
-    int wattage(int number) const {
-        int type = unit(number).instrument_type;
-        return type >= 0 && type <= Project::kInstrumentTypes ? project_.instrument_types[type].wattage : 0;
-    }
-    int capacity(int dimmer) const { return project_.dimmers[dimmer].capacity; }
+    int wattage(int number) const { return InstrumentTypeOf(project_, unit(number).instrument_type).wattage; }
+    int capacity(int dimmer) const { return DimmerOf(project_, dimmer).capacity; }
 
 private:
     const Project& project_;

@@ -6,7 +6,7 @@
 #include "design/cable_run.h"
 #include "design/entry_prompt.h"
 #include "design/unit_loads.h"
-#include "design/unit_records.h"
+#include "model/record_lookup.h"
 #include "ui/number_text.h"
 #include "ui/screen_labels.h"
 

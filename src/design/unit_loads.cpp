@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "design/unit_records.h"
+#include "model/record_lookup.h"
 #include "ui/number_text.h"
 #include "ui/screen_labels.h"
 

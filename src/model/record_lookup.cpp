@@ -1,5 +1,5 @@
-// Safe lookups of the records a unit names.
-#include "design/unit_records.h"
+// Safe lookups of the records that stored numbers name.
+#include "model/record_lookup.h"
 
 namespace rigbook {
 

@@ -1,5 +1,5 @@
-// The venue records a unit names, looked up safely for showing: a number outside its table names an
-// empty record, so that no stored number is ever used as an index unchecked.
+// The records a stored number names, looked up safely: a number outside its table names an
+// empty record, so that no number from the user or a project file is ever used as an index unchecked.
 #pragma once
 
 #include <string_view>

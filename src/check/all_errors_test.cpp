@@ -56,9 +56,9 @@ class Plot {
 public:
     explicit Plot(const Project& project) : project_(project) {}
 
-    int units() const { return std::clamp<int>(project_.unit_count, 0, Project::kUnits); }
-    int circuits() const { return std::clamp<int>(project_.circuit_count, 0, Project::kCircuits); }
-    int dimmers() const { return std::clamp<int>(project_.dimmer_count, 0, Project::kDimmers); }
+    int units() const { return ExistingUnits(project_); }
+    int circuits() const { return ExistingCircuits(project_); }
+    int dimmers() const { return ExistingDimmers(project_); }
 
     const Unit& unit(int number) const { return UnitOf(project_, number); }
     int partner(int number) const { return unit(number).twofer; }

@@ -230,7 +230,7 @@ DesignScreen::Step DesignScreen::FieldMenu() {
 DesignScreen::Step DesignScreen::SkipTo() {
     DesignState& s = state_;
     // Only units that exist can be skipped to, and never one outside the unit table.
-    int last = std::min<int>(s.project().unit_count, Project::kUnits);
+    int last = ExistingUnits(s.project());
     NavigationKey key = s.input().AskNumber(ScreenLabels::kSkipToWhere, 1, last);
     switch (key) {
         case NavigationKey::kNone: break;

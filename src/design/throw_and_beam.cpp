@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/record_lookup.h"
 #include "model/rounding.h"
 #include "ui/number_text.h"
 #include "venue/position_lookup.h"
@@ -47,8 +48,7 @@ ThrowGeometry GeometryOf(const Project& project, const Unit& unit) {
     geometry.plaster = position.plaster;
     geometry.location = TenthsToFeet(unit.location);
     // A focus area number outside the table aims nowhere, like focus area 0.
-    int area = unit.focus_area >= 0 && unit.focus_area <= Project::kFocusAreas ? unit.focus_area : 0;
-    const FocusArea& focus = project.focus_areas[area];
+    const FocusArea& focus = FocusAreaOf(project, unit.focus_area);
     geometry.focus_height = focus.height;
     geometry.focus_off_center = focus.off_center;
     geometry.focus_up_down = focus.up_down;

@@ -35,10 +35,6 @@ constexpr int kDisagreementColumn = 8;
 constexpr int kPartnerColumn = 30;
 constexpr int kCircuitErrorColumn = 57;
 
-int UnitCount(const Project& project) {
-    return std::clamp<int>(project.unit_count, 0, Project::kUnits);
-}
-
 void AddToList(std::array<int16_t, UnitLoads::kSlots>& list, int16_t number) {
     for (int16_t& slot : list) {
         if (slot == 0) {
@@ -75,7 +71,7 @@ int UnitWattage(const Project& project, const Unit& unit) {
 
 int CircuitLoad(const Project& project, int circuit) {
     int load = 0;
-    for (int u = 1; u <= UnitCount(project); ++u) {
+    for (int u = 1; u <= ExistingUnits(project); ++u) {
         if (project.units[u].circuit == circuit) load += UnitWattage(project, project.units[u]);
     }
     return load;
@@ -87,7 +83,7 @@ UnitLoads ComputeUnitLoads(const Project& project, int unit_number) {
     const int circuit = current.circuit;
     const int dimmer = current.dimmer;
     const int capacity = DimmerOf(project, dimmer).capacity;
-    for (int u = 1; u <= UnitCount(project); ++u) {
+    for (int u = 1; u <= ExistingUnits(project); ++u) {
         const Unit& unit = project.units[u];
         int watts = UnitWattage(project, unit);
         if (circuit != 0 && unit.circuit == circuit) {

@@ -1,6 +1,8 @@
 // Safe lookups of the records that stored numbers name.
 #include "model/record_lookup.h"
 
+#include <algorithm>
+
 namespace rigbook {
 
 namespace {
@@ -28,6 +30,18 @@ const FocusArea& FocusAreaOf(const Project& project, int number) {
 
 const Unit& UnitOf(const Project& project, int number) {
     return RecordOrEmpty(project.units, number);
+}
+
+int ExistingUnits(const Project& project) {
+    return std::clamp<int>(project.unit_count, 0, Project::kUnits);
+}
+
+int ExistingCircuits(const Project& project) {
+    return std::clamp<int>(project.circuit_count, 0, Project::kCircuits);
+}
+
+int ExistingDimmers(const Project& project) {
+    return std::clamp<int>(project.dimmer_count, 0, Project::kDimmers);
 }
 
 std::string_view HangingMethodName(int code) {

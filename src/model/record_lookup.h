@@ -18,6 +18,11 @@ const Unit& UnitOf(const Project& project, int number);
 std::string_view HangingMethodName(int code);
 // Whether a comment number has a record (0 to 50).
 bool IsCommentNumber(int number);
+// How many units, circuits and dimmers exist, kept within their tables: loops over them never trust a
+// count further than the table reaches.
+int ExistingUnits(const Project& project);
+int ExistingCircuits(const Project& project);
+int ExistingDimmers(const Project& project);
 // The text shown for a unit's comment number: empty for 0 and for numbers without a record.
 std::string_view ShownCommentText(const Project& project, int number);
 

@@ -77,7 +77,7 @@ private:
     RecordScreen frame_;
     Input& input_;
     Circuit previous_;      // the circuit shown as previous (circuit 0 is all 0): what COPY takes
-    int position_ = 0;      // the position the circuit is being placed on
+    int position_ = 0;      // the position the circuit is being placed on, as typed or as stored
     LoadedPosition along_;  // that position, for the checks of the location
     std::string side_;      // the side chosen, for "CIRCUIT PLACED TOO FAR "
 };
@@ -98,6 +98,7 @@ CircuitsScreen::Step CircuitsScreen::Perform(Step step) {
             frame_.ShowEntryHeader();
             project().circuit_count = static_cast<int16_t>(frame_.current());
             record() = {};
+            position_ = 0;
             return Step::kPosition;
         case Step::kPosition:
             return PositionKeys(input_.AskNumber(ScreenLabels::kPosition, 0, Project::kPositions));
@@ -143,7 +144,8 @@ CircuitsScreen::Step CircuitsScreen::PositionKeys(NavigationKey key) {
             }
             return PlaceOn(position);
         }
-        case NavigationKey::kGoOn: return PlaceOn(record().position);
+        // The present position: the one typed last, even where a SKIP came between it and its location.
+        case NavigationKey::kGoOn: return PlaceOn(position_);
         case NavigationKey::kSkip: return Step::kSkip;
         case NavigationKey::kBack: return Step::kBackInPlace;
         case NavigationKey::kCopy: return Step::kCopyRecord;

@@ -268,6 +268,18 @@ TEST(CircuitsScreenTest, KeysAtTheLocationPrompt) {
          {25, 60, 0},
          "HOW HIGH",
          ""},
+        {"SKIP then GO ON keeps the position just typed for a new circuit",
+         {kSkip, "3", kGoOn, "25", kSkip, kGoOn, "6"},
+         4,
+         {25, 60, 0},
+         "YOUR CHOICE",
+         ""},
+        {"SKIP then GO ON keeps the position just typed from the review",
+         {kGoOn, "1", "45", kSkip, kGoOn, "3"},
+         2,
+         {45, 30, 0},
+         "YOUR CHOICE",
+         ""},
     };
     for (const Case& c : cases) {
         ScriptedSession session;

@@ -300,6 +300,38 @@ TEST(DesignScreenTest, FieldMenuChoicesAndWhichOfThemRedrawTheLoads) {
     }
 }
 
+// The other ways back to the review: from the walk (ZERO answered No, COPY, SKIP and GO ON at "SKIP TO
+// WHERE? ") the loads are drawn again; through the BACK chain of an edit, the editor finally answered
+// decides.
+TEST(DesignScreenTest, WalkAndBackChainReturnsToTheReviewAndWhichOfThemRedrawTheLoads) {
+    struct Case {
+        const char* what;
+        std::vector<ScriptStep> steps;
+        bool loads_drawn;
+    } cases[] = {
+        {"zero answered no", {kZero, "N"}, true},
+        {"copy", {kCopy}, true},
+        {"skip", {kSkip, "1"}, true},
+        {"go on at skip to where", {kSkip, kGoOn}, true},
+        {"skip at the hanging method", {"4", kSkip, kGoOn}, true},
+        {"comment, back to the color", {"11", kBack, "5"}, false},
+        {"color, back to the focus area", {"10", kBack, "1"}, false},
+        {"focus area, back to the dimmer", {"9", kBack, "1"}, true},
+        {"dimmer, back to the circuit", {"7", kBack, "3"}, true},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        SetUpFirstUnit(session.project());
+        session.Script({"4", "0"});  // the hanging-method list leaves rows 17-19 empty
+        ScriptSteps(session, c.steps);
+        EXPECT_FALSE(session.Run(RunDesignScreen)) << c.what;
+        ASSERT_EQ(session.TimesAsked("YOUR CHOICE"), 3) << c.what;
+        const Screen& after = session.ScreenAt("YOUR CHOICE", 2);
+        EXPECT_EQ(after.TrimmedRow(17).rfind("IN THIS CIRCUIT", 0) == 0, c.loads_drawn) << c.what;
+        EXPECT_EQ(after.TrimmedRow(18).rfind("IN THIS DIMMER", 0) == 0, c.loads_drawn) << c.what;
+    }
+}
+
 TEST(DesignScreenTest, ZeroAtTheFieldMenuOpensTheNextUnit) {
     ScriptedSession session;
     SetUpFirstUnit(session.project());

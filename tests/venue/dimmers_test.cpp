@@ -122,6 +122,8 @@ TEST(DimmersScreenTest, KeysAtTheCapacityPrompt) {
         {"the name is followed by the capacity", {"1", "PATCH 2", kGoOn}, {"PATCH 2", 2000}, "YOUR CHOICE"},
         {"SKIP then GO ON keeps the capacity", {"2", kSkip, kGoOn}, {"DIM 2", 2000}, "YOUR CHOICE"},
         {"SKIP then BACK restarts the entry", {"2", kSkip, kBack}, {"DIM 2", 2000}, "DIMMER NAME"},
+        {"SKIP then COPY takes the previous capacity", {kSkip, kCopy}, {"DIM 2", 1000}, "YOUR CHOICE"},
+        {"SKIP then ZERO", {kSkip, kZero}, {"DIM 2", 0}, "YOUR CHOICE"},
     };
     for (const Case& c : cases) {
         ScriptedSession session;

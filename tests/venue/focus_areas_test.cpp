@@ -120,6 +120,11 @@ TEST(FocusAreasScreenTest, KeysAtTheFieldPrompts) {
         {"up/down COPY", {"7", "C", "U", kCopy}, {"DC", 7, 0, 8}},
         {"up/down ZERO", {"7", "C", "D", kZero}, {"DC", 7, 0, 0}},
         {"up/down BACK asks the height", {"7", "C", "D", kBack, "9", "C", "D", "3"}, {"DC", 9, 0, 3}},
+        // A key typed at "SKIP TO WHERE? " is taken as at the height, whichever prompt offered the SKIP.
+        {"off center SKIP, then COPY takes the previous height",
+         {"7", "L", kSkip, kCopy, "C", "D", "3"},
+         {"DC", 6, 0, 3}},
+        {"up/down SKIP to area 1 leaves area 3 as it stands", {"7", "C", "U", kSkip, "1"}, {"DC", 7, 0, 0}},
     };
     for (const Case& c : cases) {
         ScriptedSession session;
@@ -144,9 +149,10 @@ TEST(FocusAreasScreenTest, EachFieldFromTheReviewComesBackToTheReview) {
         Steps answers;
         FocusArea stored;
     } cases[] = {
-        {{"1", "DSL 2"}, {"DSL 2", 5, 12, 8}}, {{"2", "20"}, {"DSL", 20, 12, 8}},
-        {{"2", kGoOn}, {"DSL", 5, 12, 8}},     {{"3", "R", "3"}, {"DSL", 5, -3, 8}},
-        {{"4", "U", "2"}, {"DSL", 5, 12, -2}}, {{"3", "C"}, {"DSL", 5, 0, 8}},
+        {{"1", "DSL 2"}, {"DSL 2", 5, 12, 8}},  {{"2", "20"}, {"DSL", 20, 12, 8}},
+        {{"2", kGoOn}, {"DSL", 5, 12, 8}},      {{"3", "R", "3"}, {"DSL", 5, -3, 8}},
+        {{"4", "U", "2"}, {"DSL", 5, 12, -2}},  {{"3", "C"}, {"DSL", 5, 0, 8}},
+        {{"4", "U", kGoOn}, {"DSL", 5, 12, 8}},
     };
     for (const Case& c : cases) {
         ScriptedSession session;

@@ -116,6 +116,11 @@ TEST(InstrumentsScreenTest, KeysAtTheFieldPrompts) {
         {"frame size ZERO", {"750", "1", kZero}, {"ZOOM", 750, 1, 0}},
         {"frame size BACK asks the stock", {"750", "1", kBack, "6", "9"}, {"ZOOM", 750, 6, 9}},
         {"wattage BACK asks the name again", {kBack, "ZOOM 2", "750", "1", "2"}, {"ZOOM 2", 750, 1, 2}},
+        // A key typed at "SKIP TO WHERE? " is taken as at the wattage, whichever prompt offered the SKIP.
+        {"frame size SKIP, then COPY takes the previous wattage",
+         {"750", "1", kSkip, kCopy, kGoOn, "2"},
+         {"ZOOM", 500, 1, 2}},
+        {"stock SKIP to type 1 leaves type 3 as it stands", {"750", kSkip, "1"}, {"ZOOM", 750, 0, 0}},
     };
     for (const Case& c : cases) {
         ScriptedSession session;
@@ -244,6 +249,17 @@ TEST(InstrumentsScreenTest, MovingOnFromTypeFiftyReturnsToTheMainMenu) {
     session.project().instrument_types[50] = {"SCROLLER", 150, 4, 0};
     session.Script({kSkip, "50", kGoOn});
     EXPECT_TRUE(session.Run(RunInstrumentsScreen));
+}
+
+TEST(InstrumentsScreenTest, MenuLeavesFromEveryPrompt) {
+    for (const Steps& script :
+         {Steps{kMenu}, Steps{"2", kMenu}, Steps{"3", kMenu}, Steps{"4", kMenu}, Steps{kSkip, kMenu}}) {
+        ScriptedSession session;
+        SetUpTypes(session.project());
+        AddSteps(session, script);
+        EXPECT_TRUE(session.Run(RunInstrumentsScreen));
+        EXPECT_EQ(session.project().instrument_types[1], (InstrumentType{"PAR 64", 1000, 40, 3}));
+    }
 }
 
 TEST(InstrumentsScreenTest, MainMenuChoiceFourOpensTheScreen) {

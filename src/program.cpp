@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "check/all_errors_test.h"
+#include "check/error_check.h"
 #include "design/design_screen.h"
 #include "reports/print_menu.h"
 #include "storage/save_screen.h"

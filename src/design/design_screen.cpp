@@ -130,7 +130,7 @@ void ShowUnitRows(Screen& screen, const Project& project, int unit_number, int f
     screen.PrintAt(row, kLabelColumn, ScreenLabels::kComment);
     screen.PrintAt(row, kCommentNumberColumn, NumberText(unit.comment));
     marker(row, kCommentTextMarkerColumn, 12);
-    screen.PrintAt(row, kCommentTextColumn, ShownCommentText(project, unit.comment));
+    screen.PrintAt(row, kCommentTextColumn, CommentTextOf(project, unit.comment));
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ DesignStep CircuitEditor(DesignState& state) {
     // A kept circuit keeps its cable run too: no load warning and no new run.
     if (answer.source == EntryAnswer::Source::kKept) return FinishCableRun(state);
     state.unit().circuit = answer.value;
-    if (answer.value != 0) CheckCircuitLoad(state.screen(), state.project(), answer.value);
+    if (answer.value != 0) ShowCircuitLoadWarning(state.screen(), state.project(), answer.value);
     return DesignStep::kCableRunStep;
 }
 
@@ -232,8 +232,7 @@ DesignStep TwoferEditor(DesignState& state) {
         // Only this unit is written: the partner's own entry is the designer's to set.
         state.unit().twofer = static_cast<int16_t>(partner);
         if (partner == 0) return DesignStep::kReviewWithLoads;
-        if (partner <= state.project().unit_count)
-            CheckTwofer(state.screen(), state.project(), state.current);
+        if (partner <= state.project().unit_count) ShowTwofer(state.screen(), state.project(), state.current);
         return DesignStep::kReview;
     }
 }

@@ -65,18 +65,6 @@ void ShowLoad(Screen& screen, int row, int load) {
 
 }  // namespace
 
-int UnitWattage(const Project& project, const Unit& unit) {
-    return InstrumentTypeOf(project, unit.instrument_type).wattage;
-}
-
-int CircuitLoad(const Project& project, int circuit) {
-    int load = 0;
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
-        if (project.units[u].circuit == circuit) load += UnitWattage(project, project.units[u]);
-    }
-    return load;
-}
-
 UnitLoads ComputeUnitLoads(const Project& project, int unit_number) {
     UnitLoads loads;
     const Unit& current = UnitOf(project, unit_number);
@@ -103,47 +91,30 @@ UnitLoads ComputeUnitLoads(const Project& project, int unit_number) {
     return loads;
 }
 
-TwoferState ComputeTwofer(const Project& project, int unit_number) {
-    TwoferState state;
-    const Unit& current = UnitOf(project, unit_number);
-    const Unit& partner = UnitOf(project, current.twofer);
-    const int16_t partners_partner = partner.twofer;
-    if (partners_partner == unit_number) {
-        state.link = TwoferState::Link::kPair;
-    } else if (partners_partner != 0 && UnitOf(project, partners_partner).twofer == unit_number) {
-        state.link = TwoferState::Link::kThreeFer;
-        state.third = partners_partner;
-    } else {
-        state.link = TwoferState::Link::kDisagreement;
-    }
-    // Only the direct partner's circuit is compared; a three-fer's third unit is not looked at.
-    state.circuit_error = partner.circuit != current.circuit;
-    return state;
-}
-
-void CheckTwofer(Screen& screen, const Project& project, int unit_number) {
+void ShowTwofer(Screen& screen, const Project& project, int unit_number) {
     screen.ClearRow(kTwoferRow);
-    TwoferState state = ComputeTwofer(project, unit_number);
-    switch (state.link) {
-        case TwoferState::Link::kPair: break;
-        case TwoferState::Link::kThreeFer:
+    const TwoferLink link = TwoferLinkOf(project, unit_number);
+    switch (link.kind) {
+        case TwoferLink::Kind::kNone:
+        case TwoferLink::Kind::kReciprocal: break;
+        case TwoferLink::Kind::kRing:
             screen.PrintAt(kTwoferRow, kThreeFerColumn, kThreeFerWith);
-            screen.PrintAt(kTwoferRow, kThirdUnitColumn, NumberText(state.third));
+            screen.PrintAt(kTwoferRow, kThirdUnitColumn, NumberText(link.partners_partner));
             break;
-        case TwoferState::Link::kDisagreement:
+        case TwoferLink::Kind::kBroken:
             screen.PrintAt(kTwoferRow, 1, ScreenLabels::kTwofer);
             screen.PrintAt(kTwoferRow, kDisagreementColumn, ScreenLabels::kDisagreementUnit);
             screen.PrintAt(kTwoferRow, kPartnerColumn, NumberText(UnitOf(project, unit_number).twofer));
             break;
     }
-    if (state.circuit_error) screen.PrintAt(kTwoferRow, kCircuitErrorColumn, kTwoferCircuitError);
+    if (link.partner_on_other_circuit) screen.PrintAt(kTwoferRow, kCircuitErrorColumn, kTwoferCircuitError);
 }
 
 void ShowUnitLoads(Screen& screen, const Project& project, int unit_number) {
     const Unit& current = UnitOf(project, unit_number);
     screen.ClearRow(kWarningRow);
     screen.ClearRow(kTwoferRow);
-    if (current.twofer != 0) CheckTwofer(screen, project, unit_number);
+    if (current.twofer != 0) ShowTwofer(screen, project, unit_number);
 
     UnitLoads loads = ComputeUnitLoads(project, unit_number);
     if (loads.mispatch) screen.PrintAt(kWarningRow, kMispatchColumn, kDimmerMispatch);
@@ -164,7 +135,7 @@ void ShowUnitLoads(Screen& screen, const Project& project, int unit_number) {
     }
 }
 
-void CheckCircuitLoad(Screen& screen, const Project& project, int circuit) {
+void ShowCircuitLoadWarning(Screen& screen, const Project& project, int circuit) {
     if (CircuitLoad(project, circuit) >= kCircuitTypedWarningLoad) {
         screen.PrintAt(kWarningRow, kCircuitOverloadColumn, ScreenLabels::kCircuitOverload);
     }

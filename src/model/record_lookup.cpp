@@ -16,6 +16,14 @@ const Record& RecordOrEmpty(const std::array<Record, N>& table, int number) {
 
 }  // namespace
 
+const Position& PositionOf(const Project& project, int number) {
+    return RecordOrEmpty(project.positions, number);
+}
+
+const Circuit& CircuitOf(const Project& project, int number) {
+    return RecordOrEmpty(project.circuits, number);
+}
+
 const InstrumentType& InstrumentTypeOf(const Project& project, int code) {
     return RecordOrEmpty(project.instrument_types, code);
 }
@@ -53,7 +61,7 @@ bool IsCommentNumber(int number) {
     return number >= 0 && number <= Project::kComments;
 }
 
-std::string_view ShownCommentText(const Project& project, int number) {
+std::string_view CommentTextOf(const Project& project, int number) {
     if (number < 1 || number > Project::kComments) return "";
     return project.comments[number];
 }

@@ -8,6 +8,11 @@
 
 namespace rigbook {
 
+// Every lookup gives the table's own record for numbers 0 to the table's end (record 0 holds its fixed
+// contents: position 0 is "NOT USED", dimmer 0 "UNASSIGNED"), and an empty record for any other number.
+
+const Position& PositionOf(const Project& project, int number);
+const Circuit& CircuitOf(const Project& project, int number);
 // The instrument type of a code; codes without an inventory record give an empty type of 0 W.
 const InstrumentType& InstrumentTypeOf(const Project& project, int code);
 const Dimmer& DimmerOf(const Project& project, int number);
@@ -23,7 +28,7 @@ bool IsCommentNumber(int number);
 int ExistingUnits(const Project& project);
 int ExistingCircuits(const Project& project);
 int ExistingDimmers(const Project& project);
-// The text shown for a unit's comment number: empty for 0 and for numbers without a record.
-std::string_view ShownCommentText(const Project& project, int number);
+// The text of a comment code: empty for 0 and for numbers without a record.
+std::string_view CommentTextOf(const Project& project, int number);
 
 }  // namespace rigbook

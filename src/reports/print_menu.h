@@ -2,27 +2,46 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <string_view>
 
+#include "reports/reports.h"
 #include "ui/session.h"
 
 namespace rigbook {
 
-// A print-out behind a menu choice. It prints through PrintOut and returns to the menu.
-using ReportFunction = std::function<void(Session&)>;
-// The print-outs by choice number (index 0 and the title choice 14 stay empty); an empty entry is a
-// print-out not built yet, which leads straight back to the menu.
-using PrintMenuReports = std::array<ReportFunction, 16>;
+// One line of the menu and the print-out behind it. A print-out not built yet has no entry and leads
+// straight back to the menu; the title choice has none either, the menu asks it itself.
+struct PrintMenuChoice {
+    std::string_view text;
+    ReportFunction run;
+};
 
 inline constexpr int kTitleChoice = 14;
 inline constexpr int kMaxTitleAnswer = 39;
 
-// The print-outs the program has.
-const PrintMenuReports& BuiltReports();
+// The menu's choices 1 to 15 in order.
+using PrintMenuTable = std::array<PrintMenuChoice, 15>;
+inline constexpr PrintMenuTable kPrintMenuChoices = {{
+    {"<1> ALL POSITION DATA LISTING", nullptr},
+    {"<2> CIRCUIT DATA LISTING - INCLUDES CIRCUIT LOADS", nullptr},
+    {"<3> INSTRUMENT INVENTORY DETAIL LIST - INCLUDES RENTAL NEEDS", nullptr},
+    {"<4> ALL FOCUS AREA DATA LISTING", nullptr},
+    {"<5> COMMENT AND CODES LISTING - KEEP TRACK OF COMMENTS", nullptr},
+    {"<6> UNITS LISTED IN NUMBER ORDER - FOR USE BY THE DESIGNER", nullptr},
+    {"<7> HANGING LISTS SORTED BY POSITION - FOR USE BY THE ELECTRICIAN", nullptr},
+    {"<8> DIMMER PATCH BY CIRCUITS - THE TRADITIONAL PATCH LIST", nullptr},
+    {"<9> DIMMER PATCH BY INSTRUMENT NUMBERS - A NONTRADITIONAL PATCH", nullptr},
+    {"<10> COLOR CUT REQUIREMENTS - COLOR NEEDS SORTED BY FRAME SIZE", nullptr},
+    {"<11> CABLE REQUIREMENTS AND LONG RUN DETAIL - TRACK BUNDLES OR MULTI'S", nullptr},
+    {"<12> UNITS WITH UNASSIGNED CIRCUITS LISTING", nullptr},
+    {"<13> UNITS WITH UNASSIGNED DIMMERS LISTING", nullptr},
+    {"<14> CHANGE PROJECT TITLE - IDENTIFY THE PRINT - OUTS", nullptr},
+    {"<15> UNITS LISTED IN ORDER BY DIMMERS - DIMMER LOAD DETAIL", nullptr},
+}};
 
 // Runs the print-out menu until a navigation key returns to the main menu.
 void RunPrintMenu(Session& session);
-// The same with another set of print-outs.
-void RunPrintMenuWith(Session& session, const PrintMenuReports& reports);
+// The same with another table (tests put print-outs of their own in it).
+void RunPrintMenuWith(Session& session, const PrintMenuTable& menu);
 
 }  // namespace rigbook

@@ -1,35 +1,27 @@
 // A print-out collected as one printer job, with its heading, paging and stop key.
 #include "reports/print_out.h"
 
-#include "reports/report_heading.h"
-
 namespace rigbook {
 
 PrintOut::PrintOut(Session& session, bool wide) : session_(session) {
-    out_.set_width(wide ? PrintStream::kWideWidth : PrintStream::kNarrowWidth);
+    SetWide(wide);
 }
 
-void PrintOut::SetHeading(std::string_view title, std::string_view column_header) {
+void PrintOut::SetHeading(std::string_view title, std::string_view column_header, HeadingWriter writer) {
     title_ = title;
     column_header_ = column_header;
-    heading_writer_ = nullptr;
-    has_heading_ = true;
+    heading_writer_ = writer;
 }
 
-void PrintOut::SetHeading(HeadingWriter writer) {
-    heading_writer_ = std::move(writer);
-    has_heading_ = static_cast<bool>(heading_writer_);
+void PrintOut::SetWide(bool wide) {
+    out_.set_width(wide ? PrintStream::kWideWidth : PrintStream::kNarrowWidth);
 }
 
 void PrintOut::PrintHeading() {
     heading_due_ = false;
-    if (!has_heading_) return;
+    if (heading_writer_ == nullptr) return;
     BannerLines banner = ShowBanner(session_.screen());
-    if (heading_writer_) {
-        heading_writer_(out_, banner);
-    } else {
-        ReportHeading(out_, session_.project, banner, title_, column_header_);
-    }
+    heading_writer_(out_, session_.project, banner, title_, column_header_);
 }
 
 void PrintOut::StartDataLine() {
@@ -38,16 +30,14 @@ void PrintOut::StartDataLine() {
 
 bool PrintOut::EndDataLine() {
     out_.LineEnd();
-    PollStopKey();
+    if (KeyPressed()) stopped_ = true;
     CountLines();
     PageIfFull();
     return !stopped_;
 }
 
-bool PrintOut::PollStopKey() {
-    bool pressed = session_.console().PollKey();
-    stopped_ = stopped_ || pressed;
-    return pressed;
+bool PrintOut::KeyPressed() {
+    return session_.console().PollKey();
 }
 
 void PrintOut::CountLines(int lines) {

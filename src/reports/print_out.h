@@ -2,7 +2,7 @@
 // whole at the end. It prints the heading at the top of each page, counts the data lines of a page, feeds
 // the paper after 50 of them, and looks for the stop key after each data line.
 //
-// A report's loop:
+// A report's plain loop:
 //     PrintOut job(session, wide);
 //     job.SetHeading(kTitle, kColumnHeader);
 //     for (each record to list) {
@@ -11,14 +11,18 @@
 //         if (!job.EndDataLine()) break;  // the stop key was pressed
 //     }
 //     job.Finish();                       // closing form feed, back to 80 columns, one job to the printer
+//
+// A report whose lines do not fit that loop uses the pieces instead: EndLine, KeyPressed (one look, for
+// that look only), CountLines and PageIfFull, so that it can look for the key before a line, stop one
+// section and go on with the next, count two lines per record, or page only after a record's rows.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/printer.h"
 #include "reports/print_stream.h"
+#include "reports/report_heading.h"
 #include "ui/banner.h"
 #include "ui/session.h"
 
@@ -27,8 +31,10 @@ namespace rigbook {
 class PrintOut {
 public:
     static constexpr int kPageLines = 50;
-    // A heading of a report's own, for reports whose heading differs from the standard block.
-    using HeadingWriter = std::function<void(PrintStream&, const BannerLines&)>;
+    // Prints a heading block: the standard one (ReportHeading) or one of the named writers of
+    // report_heading.h for the reports whose heading differs.
+    using HeadingWriter = void (*)(PrintStream& out, const Project& project, const BannerLines& banner,
+                                   std::string_view title, std::string_view column_header);
 
     // A print-out 80 columns wide, or 130 when wide.
     explicit PrintOut(Session& session, bool wide = false);
@@ -37,10 +43,12 @@ public:
 
     PrintStream& out() { return out_; }
 
-    // The standard heading block (ReportHeading) with this title and column header (none when empty).
-    void SetHeading(std::string_view title, std::string_view column_header);
-    // A heading of the report's own.
-    void SetHeading(HeadingWriter writer);
+    // The heading block with this title and column header (none when empty), standard unless another
+    // writer is given.
+    void SetHeading(std::string_view title, std::string_view column_header,
+                    HeadingWriter writer = &ReportHeading);
+    // Makes the print-out 130 columns wide, or 80.
+    void SetWide(bool wide);
     // Shows the banner afresh on the screen and prints the heading now, at the top of the page.
     void PrintHeading();
 
@@ -50,12 +58,16 @@ public:
     // stop key has been pressed, so that the report prints no further line.
     bool EndDataLine();
 
-    // One look for a waiting key, without waiting; a key is taken and stops the print-out.
-    bool PollStopKey();
+    // Ends the line being printed.
+    void EndLine() { out_.LineEnd(); }
+    // One look for a waiting key, without waiting; a waiting key is taken. True for this look only: what
+    // the key stops is the report's to decide.
+    bool KeyPressed();
     // Counts printed data lines on the current page.
     void CountLines(int lines = 1);
     // When the page holds 50 counted lines or more: a form feed, and the next data line gets a heading.
     void PageIfFull();
+    // Whether EndDataLine has met the stop key.
     bool stopped() const { return stopped_; }
 
     // Ends the print-out with its form feed, sets the width back to 80 and hands the whole text to the
@@ -70,8 +82,7 @@ private:
     PrintStream out_{text_};
     std::string title_;
     std::string column_header_;
-    HeadingWriter heading_writer_;
-    bool has_heading_ = false;
+    HeadingWriter heading_writer_ = nullptr;
     bool heading_due_ = true;
     int page_lines_ = 0;
     bool stopped_ = false;

@@ -19,9 +19,14 @@ constexpr std::array<std::string_view, 7> kWidePrintLines = {
 
 }  // namespace
 
+void TitleLineHeading(PrintStream& out, const Project& project, const BannerLines&, std::string_view title,
+                      std::string_view) {
+    out.Column(kReportTitleColumn).Text(title).Column(kReportDateColumn).Text(project.date).LineEnd();
+}
+
 void ReportHeading(PrintStream& out, const Project& project, const BannerLines& banner,
                    std::string_view title, std::string_view column_header) {
-    out.Column(kReportTitleColumn).Text(title).Column(kReportDateColumn).Text(project.date).LineEnd();
+    TitleLineHeading(out, project, banner, title, column_header);
     out.Text(project.title).LineEnd();
     out.Text(banner.first).LineEnd();
     out.Text(banner.second).LineEnd();

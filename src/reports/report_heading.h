@@ -18,6 +18,11 @@ inline constexpr int kReportDateColumn = 60;
 void ReportHeading(PrintStream& out, const Project& project, const BannerLines& banner,
                    std::string_view title, std::string_view column_header);
 
+// The heading of a print-out that has only its title line: the title at column 20 and the date at
+// column 60 (the column header is not printed).
+void TitleLineHeading(PrintStream& out, const Project& project, const BannerLines& banner,
+                      std::string_view title, std::string_view column_header);
+
 // Shows the seven lines that offer a 130-column print-out from first_row down (the row under the report's
 // screen title), then asks yes or no; true for a wide print-out.
 bool AskWidePrint(Input& input, int first_row = 4);

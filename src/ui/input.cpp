@@ -98,7 +98,7 @@ void Input::ReadAnswer(std::string_view prompt) {
         a.raw = ValueOf(a.text);
         a.whole = RoundHalfEven(a.raw);
         a.integer = RoundToInt16(a.raw);
-        a.decimal = a.raw > kLargestDecimalAnswer ? a.whole : 0.1 * RoundHalfEven(10 * a.raw);
+        a.decimal = a.raw > kLargestDecimalAnswer ? a.whole : RoundHalfEven(10 * a.raw) / 10.0;
         a.length = static_cast<int16_t>(std::min<size_t>(a.text.size(), INT16_MAX));
     }
     screen().PrintAt(kPromptRow, kAnswerEndColumn, kAnswerEndBlanks);

@@ -1,15 +1,47 @@
 // Number form and the "###.#" feet field.
 #include "ui/number_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace rigbook {
 
+namespace {
+
+constexpr int kMostSignificantDigits = 16;
+
+// The fewest significant digits (at most 16) that read back as the value, written without an exponent
+// for the sizes a plot holds: 87 tenths made as 8.7 print as 8.7, not as 8.699999999999999.
+std::string ShortestDecimal(double magnitude) {
+    char digits[400];
+    int precision = 1;
+    for (; precision < kMostSignificantDigits; ++precision) {
+        std::snprintf(digits, sizeof digits, "%.*e", precision - 1, magnitude);
+        if (std::strtod(digits, nullptr) == magnitude) break;
+    }
+    std::snprintf(digits, sizeof digits, "%.*e", precision - 1, magnitude);
+    const int exponent = std::atoi(std::strchr(digits, 'e') + 1);
+    if (exponent < -4 || exponent >= kMostSignificantDigits) {
+        std::snprintf(digits, sizeof digits, "%.*g", precision, magnitude);
+    } else {
+        std::snprintf(digits, sizeof digits, "%.*f", std::max(0, precision - 1 - exponent), magnitude);
+    }
+    std::string text = digits;
+    // A value that needs more than 16 digits is cut to 16, and the zeros that then end it are dropped.
+    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string NumberText(double value) {
     if (value == 0) value = 0;  // no minus sign for a negative zero
-    char digits[40];
-    std::snprintf(digits, sizeof digits, "%.16g", value < 0 ? -value : value);
-    std::string text = digits;
+    std::string text = ShortestDecimal(value < 0 ? -value : value);
     if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
     std::string form(1, value < 0 ? '-' : ' ');
     form += text;

@@ -107,7 +107,7 @@ TEST(UnitLoadsTest, Thresholds) {
         EXPECT_EQ(loads.dimmer_overload, c.dimmer_warning) << c.what;
 
         Screen typed;
-        CheckCircuitLoad(typed, project, 9);
+        ShowCircuitLoadWarning(typed, project, 9);
         EXPECT_EQ(typed.TrimmedRow(21),
                   c.typed_circuit_warning ? std::string(59, ' ') + "CIRCUIT OVERLOAD" : "")
             << c.what;

@@ -42,10 +42,17 @@ YOUR CHOICE                            ?
 
 constexpr std::string_view kTitlePrompt = "PROJECT TITLE = ";
 
+// The menu with no print-out built behind any choice.
+PrintMenuTable NothingBuilt() {
+    PrintMenuTable menu = kPrintMenuChoices;
+    for (PrintMenuChoice& choice : menu) choice.run = nullptr;
+    return menu;
+}
+
 // A print-out behind choice 6 for these tests: one line with the project title.
-PrintMenuReports ReportsWithTitleLine() {
-    PrintMenuReports reports;
-    reports[6] = [](Session& session) {
+PrintMenuTable ReportsWithTitleLine() {
+    PrintMenuTable reports = NothingBuilt();
+    reports[5].run = [](Session& session) {
         PrintOut job(session);
         job.out().Text(session.project.title);
         job.EndDataLine();
@@ -94,7 +101,7 @@ TEST(PrintMenuTest, RefusesAnswersOutsideItsChoicesWithoutRedrawing) {
 TEST(PrintMenuTest, AChoiceNotBuiltYetDrawsTheMenuAgain) {
     ScriptedSession session;
     session.Script({"3", kMenu});
-    EXPECT_TRUE(session.Run([](Session& s) { RunPrintMenuWith(s, PrintMenuReports{}); }));
+    EXPECT_TRUE(session.Run([](Session& s) { RunPrintMenuWith(s, NothingBuilt()); }));
     EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
     EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).Text(), kPrintMenu);
     EXPECT_TRUE(session.printer().jobs().empty());
@@ -138,7 +145,7 @@ TEST(PrintMenuTest, TitleRefusesNavigationKeys) {
 TEST(PrintMenuTest, Row21TellsWhereThePrintOutWent) {
     ScriptedSession session;
     session.Script({"14", "HAMLET", "6", "1", kMenu});
-    PrintMenuReports reports = ReportsWithTitleLine();
+    PrintMenuTable reports = ReportsWithTitleLine();
     EXPECT_TRUE(session.Run([&](Session& s) { RunPrintMenuWith(s, reports); }));
     ASSERT_EQ(session.printer().jobs().size(), 1u);
     EXPECT_EQ(session.printer().jobs()[0], "PROJECT TITLE = HAMLET\r\n\f\r\n");
@@ -155,7 +162,7 @@ TEST(PrintMenuTest, APrinterFailureIsToldAndTheProjectIsUntouched) {
     Project before = session.project();
     session.printer().set_failing(true);
     session.Script({"6", kMenu});
-    PrintMenuReports reports = ReportsWithTitleLine();
+    PrintMenuTable reports = ReportsWithTitleLine();
     EXPECT_TRUE(session.Run([&](Session& s) { RunPrintMenuWith(s, reports); }));
     EXPECT_TRUE(session.printer().jobs().empty());
     EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).TrimmedRow(21), "PRINTER FAILED: CANNOT WRITE MEMORY");
@@ -167,7 +174,7 @@ TEST(PrintMenuTest, AJobBecomesTheNextFreePrintFile) {
     for (const char* name : {"PRINT001.TXT", "PRINT002.TXT", "PRINT003.TXT"}) std::ofstream(name) << "old";
     FilePrinter file_printer(session.directory().string());
     session.Script({"6", kMenu});
-    PrintMenuReports reports = ReportsWithTitleLine();
+    PrintMenuTable reports = ReportsWithTitleLine();
     EXPECT_TRUE(session.Run([&](Session& s) {
         Session to_files{s.project, s.input, file_printer};
         RunPrintMenuWith(to_files, reports);

@@ -108,13 +108,17 @@ TEST(PrintOutTest, WideWhileItRunsAndNarrowAfterEvenWhenStopped) {
               line100.substr(0, 80) + "\r\n" + line100.substr(80) + "\r\n\f\r\n");
 }
 
+void SecondBannerLineOnly(PrintStream& out, const Project&, const BannerLines& banner, std::string_view,
+                          std::string_view) {
+    out.Text(banner.second).LineEnd();
+}
+
 TEST(PrintOutTest, AHeadingOfItsOwnAndCountsOfMoreThanOneLine) {
     // Two counted lines per record page after 25 records, as a patch list does.
     ScriptedSession session;
     ASSERT_TRUE(session.Run([](Session& s) {
         PrintOut job(s);
-        job.SetHeading(
-            [](PrintStream& out, const BannerLines& banner) { out.Text(banner.second).LineEnd(); });
+        job.SetHeading("", "", &SecondBannerLineOnly);
         for (int n = 1; n <= 26; ++n) {
             job.StartDataLine();
             job.out().Number(n).LineEnd();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace rigbook {
 namespace {
 
@@ -10,11 +13,36 @@ TEST(NumberTextTest, NumberForm) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {
-        {0, " 0 "},          {12, " 12 "},  {-2.5, "-2.5 "},    {0.5, " .5 "},         {20.5, " 20.5 "},
-        {-0.5, "-.5 "},      {-0.0, " 0 "}, {32767, " 32767 "}, {0.1 * 122, " 12.2 "}, {0.1 * 185, " 18.5 "},
-        {-32768, "-32768 "}, {1.0, " 1 "}};
+    } cases[] = {{0, " 0 "},
+                 {12, " 12 "},
+                 {-2.5, "-2.5 "},
+                 {0.5, " .5 "},
+                 {20.5, " 20.5 "},
+                 {-0.5, "-.5 "},
+                 {-0.0, " 0 "},
+                 {32767, " 32767 "},
+                 {0.1 * 122, " 12.2 "},
+                 {0.1 * 185, " 18.5 "},
+                 {-32768, "-32768 "},
+                 {1.0, " 1 "},
+                 {100, " 100 "},
+                 {1000, " 1000 "},
+                 {0.05, " .05 "},
+                 {1.0 / 3, " .3333333333333333 "},
+                 {123456, " 123456 "}};
     for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+}
+
+// Every one-decimal value a plot can hold prints as its own one-decimal text, however the double was made.
+TEST(NumberTextTest, EveryTenthPrintsAsItsOneDecimalText) {
+    for (int tenths = -9999; tenths <= 9999; ++tenths) {
+        const int whole = std::abs(tenths) / 10;
+        const int tenth = std::abs(tenths) % 10;
+        std::string digits = whole == 0 && tenth != 0 ? "" : std::to_string(whole);
+        if (tenth != 0) digits += "." + std::to_string(tenth);
+        const std::string expected = (tenths < 0 ? "-" : " ") + digits + " ";
+        ASSERT_EQ(NumberText(TenthsToFeet(tenths)), expected) << tenths;
+    }
 }
 
 TEST(NumberTextTest, FeetField) {

@@ -1,6 +1,6 @@
 // The all-errors test on small plots built in code: the whole list of findings, the screen, and the printer
 // job byte for byte.
-#include "check/all_errors_test.h"
+#include "check/error_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // The all-errors test: three passes over units, circuits and dimmers.
-#include "check/all_errors_test.h"
+#include "check/error_check.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "model/plot.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "ui/banner.h"
@@ -61,9 +62,9 @@ public:
     int dimmers() const { return ExistingDimmers(project_); }
 
     const Unit& unit(int number) const { return UnitOf(project_, number); }
-    int partner(int number) const { return unit(number).twofer; }
+    TwoferLink twofer(int number) const { return TwoferLinkOf(project_, number); }
     int circuit(int number) const { return unit(number).circuit; }
-    int wattage(int number) const { return InstrumentTypeOf(project_, unit(number).instrument_type).wattage; }
+    int wattage(int number) const { return UnitWattage(project_, unit(number)); }
     int capacity(int dimmer) const { return DimmerOf(project_, dimmer).capacity; }
 
 private:
@@ -72,22 +73,18 @@ private:
 
 // Pass 1 for one unit: its twofer links, then its dimmer.
 void CheckUnit(const Plot& plot, int u, bool show_threefers, std::vector<ErrorFinding>& findings) {
-    int p = plot.partner(u);
+    const TwoferLink link = plot.twofer(u);
+    const int p = link.partner;
+    const int q = link.partners_partner;
     if (p == u) {
         findings.push_back({FindingKind::kSelfTwofer, u});
-    } else if (p != 0) {
-        int q = plot.partner(p);
-        if (q != u) {
-            if (plot.partner(q) != u) {
-                findings.push_back({FindingKind::kBrokenLink, u, p, q});
-            } else {
-                if (show_threefers) findings.push_back({FindingKind::kThreefer, u, p, q});
-                if (plot.circuit(q) != plot.circuit(u)) {
-                    findings.push_back({FindingKind::kThreeferCircuit, u, p, q});
-                }
-            }
+    } else if (link.kind != TwoferLink::Kind::kNone) {
+        if (link.kind == TwoferLink::Kind::kBroken) findings.push_back({FindingKind::kBrokenLink, u, p, q});
+        if (link.kind == TwoferLink::Kind::kRing) {
+            if (show_threefers) findings.push_back({FindingKind::kThreefer, u, p, q});
+            if (link.third_on_other_circuit) findings.push_back({FindingKind::kThreeferCircuit, u, p, q});
         }
-        if (plot.circuit(p) != plot.circuit(u)) findings.push_back({FindingKind::kTwoferCircuit, u, p});
+        if (link.partner_on_other_circuit) findings.push_back({FindingKind::kTwoferCircuit, u, p});
     }
     if (plot.unit(u).dimmer <= 0) findings.push_back({FindingKind::kNoDimmer, u});
 }

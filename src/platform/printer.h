@@ -48,6 +48,7 @@ public:
     PrintResult PrintJob(std::string_view text) override;
 
     const std::vector<std::string>& jobs() const { return jobs_; }
+    void clear() { jobs_.clear(); }
     void set_failing(bool failing) { failing_ = failing; }
 
 private:

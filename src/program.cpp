@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "changes/global_changes.h"
 #include "check/error_check.h"
 #include "design/design_screen.h"
 #include "reports/print_menu.h"
@@ -42,11 +43,9 @@ void RunProgram(Session& session) {
             case MainMenuChoice::kSaveAndRetrieve: RunSaveScreen(session); break;
             case MainMenuChoice::kAllErrorsTest: RunAllErrorsTest(session); break;
             case MainMenuChoice::kPrintOuts: RunPrintMenu(session); break;
+            case MainMenuChoice::kGlobalChanges: RunGlobalChanges(session); break;
             case MainMenuChoice::kExit:
                 if (RunExitDialogue(session)) return;
-                break;
-            default:
-                // A function not built yet returns to the main menu.
                 break;
         }
     }

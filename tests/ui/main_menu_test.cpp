@@ -57,13 +57,14 @@ TEST(MainMenuTest, RefusesAnswersOutsideItsChoicesWithoutRedrawing) {
 }
 
 TEST(MainMenuTest, HalvesGoToTheEvenChoice) {
-    // 2.6 is choice 3, the dimmers (left at once with MENU), and 10.5 is choice 10; neither is the exit, so
-    // the menu comes back each time.
+    // 2.6 is choice 3, the dimmers, and 10.5 is choice 10, the global changes (each left at once with MENU);
+    // neither is the exit, so the menu comes back each time.
     ScriptedSession session;
-    session.Script({"2.6", "DIM", kMenu, "10.5", "11.4", "1"});
+    session.Script({"2.6", "DIM", kMenu, "10.5", kMenu, "11.4", "1"});
     EXPECT_TRUE(session.RunProgram());
-    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 3);
+    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 4);
     EXPECT_EQ(session.TimesAsked("DIMMER NAME "), 1);
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(3), "GLOBAL CHANGES MENU");
 }
 
 TEST(ExitDialogueTest, NoReturnsToAFreshMainMenuAndYesEndsTheProgram) {

@@ -5,6 +5,7 @@
 
 #include "model/plot.h"
 #include "model/record_lookup.h"
+#include "reports/report_range.h"
 #include "ui/banner.h"
 
 namespace rigbook {
@@ -36,14 +37,6 @@ std::string PatchColumnHeader(std::string_view list_words, int load_column) {
     std::string header(list_words);
     header.resize(std::max<size_t>(header.size(), static_cast<size_t>(load_column - 1)), ' ');
     return header + std::string(kLoadAndStatus);
-}
-
-// The answered range kept within the dimmers that exist; all of them when none was given.
-Range PatchRange(const Project& project, const ReportAnswers& answers) {
-    const int highest = ExistingDimmers(project);
-    if (!answers.range) return {1, highest, false};
-    return {std::max(answers.range->low, 1), std::min(answers.range->high, highest),
-            answers.range->cancelled};
 }
 
 }  // namespace
@@ -109,7 +102,7 @@ ReportAnswers AskPatchAnswers(Session& session) {
 void PrintPatchList(Session& session, const ReportAnswers& answers, const PatchListLayout& layout) {
     const Project& project = session.project;
     const PatchTable patch = BuildPatchTable(project);
-    const Range dimmers = PatchRange(project, answers);
+    const Range dimmers = PrintedRange(answers, ExistingDimmers(project));
     PrintOut job(session);
     job.SetHeading(layout.title, PatchColumnHeader(layout.list_words, layout.load_header_column));
     for (int d = dimmers.low; d <= dimmers.high; ++d) {

@@ -91,8 +91,8 @@ struct PatchList {
     const char* expected_file;
 };
 const PatchList kPatchLists[] = {
-    {"by circuits", "8", &PrintPatchByCircuits, "PATCH_BY_CIRCUITS.TXT"},
-    {"by units", "9", &PrintPatchByUnits, "PATCH_BY_UNITS.TXT"},
+    {"by circuits", "8", &PrintPatchByCircuits, "patch_by_circuits.txt"},
+    {"by units", "9", &PrintPatchByUnits, "patch_by_units.txt"},
 };
 
 std::string PrintJob(const Project& project, const PatchList& list, const ReportAnswers& answers,

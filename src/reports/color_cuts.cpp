@@ -3,6 +3,7 @@
 #include "reports/color_cuts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "model/record_lookup.h"

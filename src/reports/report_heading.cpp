@@ -17,6 +17,13 @@ constexpr std::array<std::string_view, 7> kWidePrintLines = {
     "OF PRINTERS AVAILABLE AND THEIR CODES.",
 };
 
+// The two banner lines and the column header (left out when empty) under a heading's first lines.
+void BannerAndColumnHeader(PrintStream& out, const BannerLines& banner, std::string_view column_header) {
+    out.Text(banner.first).LineEnd();
+    out.Text(banner.second).LineEnd();
+    if (!column_header.empty()) out.Text(column_header).LineEnd();
+}
+
 }  // namespace
 
 void TitleLineHeading(PrintStream& out, const Project& project, const BannerLines&, std::string_view title,
@@ -28,9 +35,14 @@ void ReportHeading(PrintStream& out, const Project& project, const BannerLines& 
                    std::string_view title, std::string_view column_header) {
     TitleLineHeading(out, project, banner, title, column_header);
     out.Text(project.title).LineEnd();
-    out.Text(banner.first).LineEnd();
-    out.Text(banner.second).LineEnd();
-    if (!column_header.empty()) out.Text(column_header).LineEnd();
+    BannerAndColumnHeader(out, banner, column_header);
+}
+
+void HangingListHeading(PrintStream& out, const Project& project, const BannerLines& banner,
+                        std::string_view title, std::string_view column_header) {
+    TitleLineHeading(out, project, banner, title, column_header);
+    BannerAndColumnHeader(out, banner, column_header);
+    out.LineEnd();
 }
 
 bool AskWidePrint(Input& input, int first_row) {

@@ -26,6 +26,13 @@ void SpacedTitleAndBanner(PrintStream& out, const Project& project, const Banner
     out.LineEnd();
 }
 
+// The two banner lines and the column header (left out when empty) under a heading's first lines.
+void BannerAndColumnHeader(PrintStream& out, const BannerLines& banner, std::string_view column_header) {
+    out.Text(banner.first).LineEnd();
+    out.Text(banner.second).LineEnd();
+    if (!column_header.empty()) out.Text(column_header).LineEnd();
+}
+
 }  // namespace
 
 void TitleLineHeading(PrintStream& out, const Project& project, const BannerLines&, std::string_view title,
@@ -37,9 +44,14 @@ void ReportHeading(PrintStream& out, const Project& project, const BannerLines& 
                    std::string_view title, std::string_view column_header) {
     TitleLineHeading(out, project, banner, title, column_header);
     out.Text(project.title).LineEnd();
-    out.Text(banner.first).LineEnd();
-    out.Text(banner.second).LineEnd();
-    if (!column_header.empty()) out.Text(column_header).LineEnd();
+    BannerAndColumnHeader(out, banner, column_header);
+}
+
+void HangingListHeading(PrintStream& out, const Project& project, const BannerLines& banner,
+                        std::string_view title, std::string_view column_header) {
+    TitleLineHeading(out, project, banner, title, column_header);
+    BannerAndColumnHeader(out, banner, column_header);
+    out.LineEnd();
 }
 
 void PositionListingHeading(PrintStream& out, const Project& project, const BannerLines& banner,

@@ -9,6 +9,7 @@
 #include "design/throw_and_beam.h"
 #include "design/unit_editors.h"
 #include "design/unit_loads.h"
+#include "design/unit_placement.h"
 #include "model/record_lookup.h"
 #include "ui/banner.h"
 #include "ui/number_text.h"

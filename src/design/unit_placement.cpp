@@ -1,8 +1,9 @@
 // The field editors that place a unit: its position, and its place along the position.
+#include "design/unit_placement.h"
+
 #include <string>
 
 #include "design/entry_prompt.h"
-#include "design/unit_editors.h"
 #include "model/rounding.h"
 #include "ui/number_text.h"
 #include "ui/screen_labels.h"

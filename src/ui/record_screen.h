@@ -206,9 +206,9 @@ private:
 // last record); the screen's Perform takes the rest. The screen supplies frame(), ShowPrevious(), Load(),
 // SkipHighest() (the highest record SKIP reaches), FirstFieldKeys() (the keys typed at "SKIP TO WHERE? ") and
 // the steps kAfterSkip and kAfterBack that it is drawn again from after a SKIP and a BACK.
-template <typename Screen>
-void RunRecordScreen(Screen& screen) {
-    using Step = typename Screen::Step;
+template <typename VenueScreen>
+void RunRecordScreen(VenueScreen& screen) {
+    using Step = typename VenueScreen::Step;
     RecordScreen& frame = screen.frame();
     Step step = Step::kDraw;
     while (step != Step::kDone) {
@@ -225,12 +225,12 @@ void RunRecordScreen(Screen& screen) {
             case Step::kLoad: step = screen.Load(); break;
             case Step::kSkip: {
                 const NavigationKey key = frame.SkipToWhere(screen.SkipHighest());
-                step = key == NavigationKey::kNone ? Screen::kAfterSkip : screen.FirstFieldKeys(key);
+                step = key == NavigationKey::kNone ? VenueScreen::kAfterSkip : screen.FirstFieldKeys(key);
                 break;
             }
             case Step::kBack:
                 frame.MoveBack();
-                step = Screen::kAfterBack;
+                step = VenueScreen::kAfterBack;
                 break;
             case Step::kNext: step = frame.MoveToNext() ? Step::kDraw : Step::kDone; break;
             default: step = screen.Perform(step); break;

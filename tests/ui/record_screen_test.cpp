@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "record_screen_test_support.h"
 #include "venue/focus_areas.h"
 #include "venue/positions.h"
+#include "venue/record_screen_test_support.h"
 
 namespace rigbook::testing {
 namespace {

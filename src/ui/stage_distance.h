@@ -1,6 +1,6 @@
-// A distance on the stage plan asked as a direction and then "HOW FAR " with the direction's label: the
-// venue screens ask the sides and the up-and-down distances of positions and focus areas so, and the
-// circuits screen and the design screen a place across the stage.
+// A distance on the stage plan, asked as a direction and then "HOW FAR " with the direction's label. The
+// positions and focus areas screens ask their sides and up-and-down distances this way; the circuits screen
+// and the design screen ask a place across the stage this way.
 #pragma once
 
 #include <string_view>
@@ -9,6 +9,7 @@
 
 namespace rigbook {
 
+// Across the stage (stage left, center, right) or up and down it (upstage, on plaster, downstage).
 enum class StageAxis { kAcrossStage, kUpAndDownStage };
 // Whether the distance is taken in whole feet or in feet with one decimal.
 enum class DistanceForm { kWholeFeet, kOneDecimal };

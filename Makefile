@@ -1,7 +1,11 @@
-# rigbook: `make run` builds a release build and starts it; `make test` builds with sanitizers and runs the tests.
+# rigbook: `make run` builds a release build and starts it; `make test` builds with sanitizers and runs the tests;
+# `make format-check` checks the sources against .clang-format.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run build test clean format
+# The sources clang-format keeps in the repository's style: every tracked .cpp and .h file.
+SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+
+.PHONY: run build test clean format format-check check-sources
 
 build:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRIGBOOK_TESTS=OFF
@@ -15,8 +19,18 @@ test:
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
-format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+format: check-sources
+	clang-format -i $(SOURCES)
 
+# Fails, naming each file and line, where a source differs from what clang-format would make of it.
+format-check: check-sources
+	@echo "clang-format --dry-run -Werror on the tracked sources"
+	@clang-format --dry-run -Werror $(SOURCES)
+
+# Without a git checkout there is no list of sources, and clang-format would wait for one on its input.
+check-sources:
+	@test -n "$(strip $(SOURCES))" || { echo "no tracked sources: run this in a git checkout" >&2; exit 1; }
+
+# Every build directory the README names: the release build, the test build and the benchmark build.
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-bench

@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
         rigbook::Session session{*project, input, *printer};
         rigbook::RunProgram(session);
     } catch (const rigbook::TerminalLost&) {
-        // The console has given the terminal back by now; there is nobody left to ask about saving.
+        // The one exception that crosses the screens: the keyboard has gone, so no screen could go on. The
+        // console has given the terminal back by now; there is nobody left to ask about saving.
         std::fputs("rigbook: the terminal has gone away\n", stderr);
         return 1;
     }

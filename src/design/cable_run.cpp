@@ -31,10 +31,6 @@ constexpr int kCircuitColumn = 30;
 constexpr int kCableRunLabelColumn = 45;
 constexpr int kCableRunColumn = 60;
 constexpr int kPlaceColumn = 20;
-constexpr int kLengthLabelColumn = 35;
-constexpr int kLengthColumn = 45;
-constexpr int kHeightLabelColumn = 50;
-constexpr int kHeightColumn = 60;
 
 // "CIRCUIT  ##### IS LOCATED AT; ": the circuit number right-aligned in five columns.
 std::string CircuitIsLocatedAt(int circuit) {
@@ -46,14 +42,9 @@ std::string CircuitIsLocatedAt(int circuit) {
 // Shows where a circuit on another position hangs, for the cable run to be asked.
 void ShowCircuitElsewhere(DesignState& state, int circuit_number, const LoadedCircuit& circuit) {
     Screen& screen = state.screen();
-    for (int row = kCircuitRow; row <= kPlaceRow; ++row) screen.ClearRow(row);
+    screen.ClearRows(kCircuitRow, kPlaceRow);
     screen.PrintAt(kCircuitRow, 1, CircuitIsLocatedAt(circuit_number));
-    LoadedPosition position = LoadPosition(state.project(), circuit.position);
-    screen.PrintAt(kPositionRow, 1, position.name);
-    screen.PrintAt(kPositionRow, kLengthLabelColumn, ScreenLabels::kLength);
-    screen.PrintAt(kPositionRow, kLengthColumn, NumberText(position.length));
-    screen.PrintAt(kPositionRow, kHeightLabelColumn, ScreenLabels::kHeight);
-    screen.PrintAt(kPositionRow, kHeightColumn, NumberText(position.height));
+    ShowPositionNameRow(screen, kPositionRow, LoadPosition(state.project(), circuit.position));
     screen.PrintAt(kPlaceRow, kLabelColumn, circuit.place.label);
     screen.PrintAt(kPlaceRow, kPlaceColumn, FeetText(circuit.place.distance));
 }
@@ -101,8 +92,7 @@ DesignStep FinishCableRun(DesignState& state) {
     screen.PrintAt(kCircuitRow, kCircuitColumn, NumberText(unit.circuit));
     screen.PrintAt(kCircuitRow, kCableRunLabelColumn, ScreenLabels::kCableRun);
     screen.PrintAt(kCircuitRow, kCableRunColumn, NumberText(unit.cable_run));
-    screen.ClearRow(kPositionRow);
-    screen.ClearRow(kPlaceRow);
+    screen.ClearRows(kPositionRow, kPlaceRow);
     return DesignStep::kDimmerEditor;
 }
 

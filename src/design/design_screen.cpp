@@ -9,6 +9,7 @@
 #include "design/throw_and_beam.h"
 #include "design/unit_editors.h"
 #include "design/unit_loads.h"
+#include "design/unit_placement.h"
 #include "model/record_lookup.h"
 #include "ui/banner.h"
 #include "ui/number_text.h"
@@ -25,6 +26,8 @@ constexpr std::string_view kDataEntryForUnit = "DATA ENTRY FOR UNIT ";
 
 constexpr int kPreviousFirstRow = 2;
 constexpr int kPreviousLastRow = 8;
+// A unit is shown on seven rows: its heading and six rows of entries.
+constexpr int kUnitRows = kPreviousLastRow - kPreviousFirstRow + 1;
 constexpr int kDividerRow = 9;
 constexpr int kReviewFirstRow = 10;
 
@@ -36,11 +39,6 @@ constexpr int kTypeNameColumn = 40;
 constexpr int kWattageColumn = 60;
 constexpr int kWattsColumn = 70;
 constexpr int kLabelColumn = 5;
-constexpr int kPositionNameColumn = 10;
-constexpr int kLengthLabelColumn = 35;
-constexpr int kLengthColumn = 45;
-constexpr int kHeightLabelColumn = 50;
-constexpr int kHeightColumn = 60;
 constexpr int kValueColumn = 20;
 constexpr int kRightMarkerColumn = 40;
 constexpr int kRightLabelColumn = 45;
@@ -74,7 +72,7 @@ void ShowUnitRows(Screen& screen, const Project& project, int unit_number, int f
         if (review) screen.PrintAt(row, column, kFieldMarkers[field]);
     };
     int row = first_row;
-    for (int r = row; r < row + 7; ++r) screen.ClearRow(r);
+    screen.ClearRows(first_row, first_row + kUnitRows - 1);
 
     const InstrumentType& type = InstrumentTypeOf(project, unit.instrument_type);
     screen.PrintAt(row, 1, review ? kCurrentUnitNumber : kPreviousUnitNumber);
@@ -84,14 +82,8 @@ void ShowUnitRows(Screen& screen, const Project& project, int unit_number, int f
     screen.PrintAt(row, kWattageColumn, NumberText(type.wattage));
     screen.PrintAt(row++, kWattsColumn, ScreenLabels::kWatts);
 
-    LoadedPosition position = LoadPosition(project, unit.position);
     marker(row, kMarkerColumn, 2);
-    screen.PrintAt(row, kLabelColumn, NumberText(unit.position));
-    screen.PrintAt(row, kPositionNameColumn, position.name);
-    screen.PrintAt(row, kLengthLabelColumn, ScreenLabels::kLength);
-    screen.PrintAt(row, kLengthColumn, NumberText(position.length));
-    screen.PrintAt(row, kHeightLabelColumn, ScreenLabels::kHeight);
-    screen.PrintAt(row++, kHeightColumn, NumberText(position.height));
+    ShowPositionRow(screen, row++, unit.position, LoadPosition(project, unit.position));
 
     PlaceOnPosition place = LocationOnPosition(unit.position, TenthsToFeet(unit.location));
     marker(row, kMarkerColumn, 3);
@@ -244,7 +236,7 @@ DesignScreen::Step DesignScreen::SkipTo() {
     // The unit left becomes the previous unit: BACK returns to it and COPY takes from it.
     s.previous = s.current;
     s.current = s.input().answer().integer;
-    for (int row = kPreviousFirstRow; row <= kPreviousLastRow; ++row) s.screen().ClearRow(row);
+    s.screen().ClearRows(kPreviousFirstRow, kPreviousLastRow);
     if (s.previous_unit().position != 0) ShowPreviousUnitBlock(s.screen(), s.project(), s.previous);
     return Step::kReviewWithLoads;
 }

@@ -108,7 +108,7 @@ bool NeedsCommentText(const Project& project, int number) {
 }
 
 void ShowHangingMethodList(Screen& screen) {
-    for (int row = kListFirstRow; row <= kListLastRow; ++row) screen.ClearRow(row);
+    screen.ClearRows(kListFirstRow, kListLastRow);
     for (int code = 0; code < static_cast<int>(kHangingMethodNames.size()); ++code) {
         int row = kListFirstRow + code / kMethodsPerRow;
         screen.PrintAt(row, kListMarkerColumns[code % kMethodsPerRow], kFieldMarkers[code]);
@@ -203,7 +203,7 @@ DesignStep HangingMethodEditor(DesignState& state) {
         AskEntry(state, {kHangingMethodPrompt, 0, static_cast<int>(kHangingMethodNames.size()) - 1,
                          UnitField::kHangingMethod, DesignStep::kReviewWithLoads, nullptr});
     if (!answer.has_value()) return answer.step;
-    for (int row = kListFirstRow; row <= kListLastRow; ++row) screen.ClearRow(row);
+    screen.ClearRows(kListFirstRow, kListLastRow);
     state.unit().hanging_method = answer.value;
     screen.PrintAt(kHangingRow, kHangingCodeColumn, std::string(kHangingWidth, ' '));
     screen.PrintAt(kHangingRow, kHangingCodeColumn, NumberText(answer.value));

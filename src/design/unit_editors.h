@@ -1,16 +1,13 @@
-// The field editors of a unit on the design screen. Each asks for one entry, checks it against the venue,
-// stores it at once, shows it, and returns the step that follows: the next editor while a new unit is
-// entered, the unit review after an edit from the field menu, or wherever its keys lead.
+// The field editors of a unit's type, patch, focus, color, comment, hanging method and twofer on the design
+// screen (its position and its place are placed by unit_placement.h). Each asks for one entry, checks it
+// against the venue, stores it at once, shows it, and returns the step that follows: the next editor while
+// a new unit is entered, the unit review after an edit from the field menu, or wherever its keys lead.
 #pragma once
 
 #include "design/design_state.h"
 
 namespace rigbook {
 
-// "POSITION ": the position the unit hangs on; position 0 ends the unit.
-DesignStep PositionEditor(DesignState& state);
-// The place along the unit's position, asked as its kind of position needs.
-DesignStep LocationEditor(DesignState& state);
 // "INSTRUMENT TYPE ".
 DesignStep InstrumentTypeEditor(DesignState& state);
 // "CIRCUIT ", with the load warning while it is typed; the cable run follows.

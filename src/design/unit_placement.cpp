@@ -1,11 +1,11 @@
 // The field editors that place a unit: its position, and its place along the position.
-#include <string>
+#include "design/unit_placement.h"
 
 #include "design/entry_prompt.h"
-#include "design/unit_editors.h"
 #include "model/rounding.h"
 #include "ui/number_text.h"
 #include "ui/screen_labels.h"
+#include "venue/place_on_position.h"
 #include "venue/position_lookup.h"
 
 namespace rigbook {
@@ -13,37 +13,8 @@ namespace rigbook {
 namespace {
 
 constexpr std::string_view kUnitPlacedTooFar = "UNIT PLACED TOO FAR ";
-constexpr std::string_view kHowHigh = "HOW HIGH ";
-constexpr std::string_view kHowFarUpstage = "HOW FAR UPSTAGE";
-constexpr int kHighestAcrossDistance = 1000;
 constexpr int kFirstClearedRow = 13;
 constexpr int kLastClearedRow = 15;
-
-// What a distance prompt gave: feet to check and store, tenths to store as they are (a kept or copied
-// location), or the step a key leads to.
-struct DistanceAnswer {
-    enum class Kind { kFeet, kTenths, kStep };
-    Kind kind = Kind::kStep;
-    double feet = 0;
-    int16_t tenths = 0;
-    DesignStep step = DesignStep::kDone;
-};
-
-// Asks a distance along the position; sign turns the answer into a signed place (-1 stage right).
-DistanceAnswer AskDistance(DesignState& state, std::string_view prompt, int high, double sign) {
-    using Kind = DistanceAnswer::Kind;
-    NavigationKey key = state.input().AskNumber(prompt, 0, high);
-    switch (key) {
-        case NavigationKey::kNone: return {Kind::kFeet, sign * state.input().answer().decimal};
-        case NavigationKey::kGoOn: return {Kind::kTenths, 0, state.unit().location};
-        case NavigationKey::kCopy: return {Kind::kTenths, 0, state.previous_unit().location};
-        case NavigationKey::kZero: return {Kind::kFeet, 0};
-        case NavigationKey::kBack: return {Kind::kStep, 0, 0, DesignStep::kPositionEditor};
-        case NavigationKey::kSkip:
-        case NavigationKey::kMenu: break;
-    }
-    return {Kind::kStep, 0, 0, LeaveUnit(key)};
-}
 
 // Stores the place, shows the position line with it, and goes on: to the instrument type while a new
 // unit is entered, to the cable run after an edit (the run depends on the place).
@@ -52,40 +23,8 @@ DesignStep StoreLocation(DesignState& state, int16_t tenths) {
     unit.location = tenths;
     PlaceOnPosition place = LocationOnPosition(unit.position, TenthsToFeet(tenths));
     ShowPositionLine(state.screen(), state.project(), unit.position, place.label, place.distance);
-    for (int row = kFirstClearedRow; row <= kLastClearedRow; ++row) state.screen().ClearRow(row);
+    state.screen().ClearRows(kFirstClearedRow, kLastClearedRow);
     return state.entry_mode() ? DesignStep::kInstrumentTypeEditor : DesignStep::kCableRunStep;
-}
-
-// A run across the stage reaches from its stage-right end to that end plus its length.
-bool OnPosition(const LoadedPosition& position, double feet) {
-    double whole = RoundHalfEven(feet);
-    return whole >= position.centerline && whole <= position.centerline + position.length;
-}
-
-DesignStep AcrossStageLocation(DesignState& state, const LoadedPosition& position) {
-    for (;;) {
-        char side = state.input().AskSide();
-        std::string label = state.input().answer().text;
-        DistanceAnswer answer{DistanceAnswer::Kind::kFeet};  // stage center: 0
-        if (side != 'C') {
-            answer = AskDistance(state, std::string(ScreenLabels::kHowFar) + label, kHighestAcrossDistance,
-                                 side == 'R' ? -1 : 1);
-            if (answer.kind == DistanceAnswer::Kind::kStep) return answer.step;
-            if (answer.kind == DistanceAnswer::Kind::kTenths) return StoreLocation(state, answer.tenths);
-        }
-        if (OnPosition(position, answer.feet)) return StoreLocation(state, RoundToInt16(10 * answer.feet));
-        state.input().ShowMessage(std::string(kUnitPlacedTooFar) + label);
-    }
-}
-
-DesignStep AlongLocation(DesignState& state, std::string_view prompt, int length) {
-    DistanceAnswer answer = AskDistance(state, prompt, length, 1);
-    switch (answer.kind) {
-        case DistanceAnswer::Kind::kStep: return answer.step;
-        case DistanceAnswer::Kind::kTenths: return StoreLocation(state, answer.tenths);
-        case DistanceAnswer::Kind::kFeet: break;
-    }
-    return StoreLocation(state, RoundToInt16(10 * answer.feet));
 }
 
 }  // namespace
@@ -115,15 +54,28 @@ DesignStep PositionEditor(DesignState& state) {
 }
 
 DesignStep LocationEditor(DesignState& state) {
-    int position_number = state.unit().position;
+    const int position_number = state.unit().position;
     if (position_number == 0) return DesignStep::kNextUnit;
-    LoadedPosition position = LoadPosition(state.project(), position_number);
-    switch (PositionClass(position_number)) {
-        case PositionKind::kAcrossStage: return AcrossStageLocation(state, position);
-        case PositionKind::kVertical: return AlongLocation(state, kHowHigh, position.length);
-        case PositionKind::kUpAndDownStage: break;
+    const LoadedPosition position = LoadPosition(state.project(), position_number);
+    const bool across = PositionClass(position_number) == PositionKind::kAcrossStage;
+    for (;;) {
+        StageDistance place = AskPlaceOnPosition(state.input(), position_number, position);
+        switch (place.key) {
+            case NavigationKey::kNone: break;
+            // The place kept or copied is stored as it stands, without the check.
+            case NavigationKey::kGoOn: return StoreLocation(state, state.unit().location);
+            case NavigationKey::kCopy: return StoreLocation(state, state.previous_unit().location);
+            case NavigationKey::kZero: place.feet = 0; break;
+            case NavigationKey::kBack: return DesignStep::kPositionEditor;
+            case NavigationKey::kSkip:
+            case NavigationKey::kMenu: return LeaveUnit(place.key);
+        }
+        // Along the other positions the prompt's own limits keep a typed place on the position.
+        if (!across ||
+            LiesAcrossPosition(state.input(), position, place.feet, kUnitPlacedTooFar, place.label)) {
+            return StoreLocation(state, RoundToInt16(10 * place.feet));
+        }
     }
-    return AlongLocation(state, kHowFarUpstage, position.length);
 }
 
 }  // namespace rigbook

@@ -135,9 +135,6 @@ inline constexpr std::array<std::string_view, 13> kFieldMarkers = {
     "<0>", "<1>", "<2>", "<3>", "<4>", "<5>", "<6>", "<7>", "<8>", "<9>", "<10>", "<11>", "<12>",
 };
 
-// The work table that reports and unit entry clear and fill for their counting; never saved.
-using TallyTable = std::array<std::array<int16_t, 21>, 201>;
-
 // A new, empty project with its record-0 entries, the no-name title and the given date.
 Project NewProject(std::string date);
 

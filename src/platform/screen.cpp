@@ -67,6 +67,10 @@ void Screen::ClearRow(int row) {
     LineEnd();
 }
 
+void Screen::ClearRows(int first, int last) {
+    for (int row = first; row <= last; ++row) ClearRow(row);
+}
+
 void Screen::ShowKeyLine(std::string_view text) {
     key_line_on_ = true;
     auto& line = cells_[kRows - 1];

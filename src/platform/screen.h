@@ -29,6 +29,8 @@ public:
     void LineEnd();
     // Prints 78 blanks from column 1 of the row and ends the line, the way the program clears a row.
     void ClearRow(int row);
+    // Clears the rows first to last, each as ClearRow does.
+    void ClearRows(int first, int last);
 
     // The soft-key line on row 25; once switched on it stays and survives Clear().
     void ShowKeyLine(std::string_view text);

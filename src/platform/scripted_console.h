@@ -11,7 +11,9 @@
 
 namespace rigbook {
 
-// Thrown when the program asks for an answer after the script has run out: it ends a scripted run.
+// Thrown when the program asks for an answer after the script has run out: it ends a scripted run. Like
+// the terminal gone away on a real console, no screen can go on without answers, so it unwinds every
+// screen up to the test that started the run.
 class ScriptEnded : public std::runtime_error {
 public:
     ScriptEnded() : std::runtime_error("the script has no more answers") {}

@@ -92,6 +92,8 @@ std::string TerminalConsole::ReadTypedLine(int max_length) {
         Paint();
         int key = getch();
         if (key == ERR) {
+            // After so many failed reads in a row nobody is left to answer this prompt or any other: rather
+            // than ask for ever, the program leaves every screen at once (see TerminalLost).
             if (++failed_reads >= kFailedReadsBeforeLost) throw TerminalLost();
             continue;
         }

@@ -9,7 +9,10 @@
 
 namespace rigbook {
 
-// The keyboard can no longer be read (its terminal has gone away without a hang-up signal).
+// The keyboard can no longer be read (its terminal has gone away without a hang-up signal). It is the one
+// exception that crosses the screens: whatever screen is waiting for an answer can never get one, and no
+// screen can do anything about it, so it unwinds every screen up to main, which gives the terminal back
+// and ends the program. Everything a user or a file can get wrong comes back as a value instead.
 class TerminalLost : public std::runtime_error {
 public:
     TerminalLost() : std::runtime_error("the terminal has gone away") {}

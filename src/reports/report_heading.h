@@ -23,6 +23,22 @@ void ReportHeading(PrintStream& out, const Project& project, const BannerLines& 
 void TitleLineHeading(PrintStream& out, const Project& project, const BannerLines& banner,
                       std::string_view title, std::string_view column_header);
 
+// The heading of the positions listing: the title alone on its line; the project title and the two banner
+// lines, each after an empty line; an empty line; then the column header placed at column 20 and the date
+// at column 60, where a header too long for its place starts a line of its own.
+void PositionListingHeading(PrintStream& out, const Project& project, const BannerLines& banner,
+                            std::string_view title, std::string_view column_header);
+
+// The heading of the focus-area listing: the title line of the standard block; the project title, the two
+// banner lines and the column header, each after an empty line.
+void FocusAreaListingHeading(PrintStream& out, const Project& project, const BannerLines& banner,
+                             std::string_view title, std::string_view column_header);
+
+// The heading of a hanging list, which has no project-title line: the title at column 20 and the date at
+// column 60, the two banner lines, the column header and an empty line.
+void HangingListHeading(PrintStream& out, const Project& project, const BannerLines& banner,
+                        std::string_view title, std::string_view column_header);
+
 // Shows the seven lines that offer a 130-column print-out from first_row down (the row under the report's
 // screen title), then asks yes or no; true for a wide print-out.
 bool AskWidePrint(Input& input, int first_row = 4);

@@ -102,8 +102,7 @@ void Input::ReadAnswer(std::string_view prompt) {
         a.length = static_cast<int16_t>(std::min<size_t>(a.text.size(), INT16_MAX));
     }
     screen().PrintAt(kPromptRow, kAnswerEndColumn, kAnswerEndBlanks);
-    screen().ClearRow(kMessageRow);
-    screen().ClearRow(kPromptRow);
+    screen().ClearRows(kMessageRow, kPromptRow);
 }
 
 void Input::ShowKeysAndReadAnswer(std::string_view prompt) {
@@ -171,16 +170,11 @@ bool Input::ConfirmSure() {
     return AskYesNo(kAreYouSure);
 }
 
-// One way of answering a direction question: its letter in either case, or its digit on the number pad.
-struct Direction {
-    char letter;
-    int digit;
-    std::string_view label;
-};
-
 namespace {
 
-// In the order they are tried: a 6 means stage left even when the answer begins with another letter.
+// The answers of the two direction questions, each taken by its letter in either case or by its digit on
+// the number pad. In the order they are tried: a 6 means stage left even when the answer begins with
+// another letter.
 constexpr std::array<Direction, 3> kSides = {{
     {'L', 6, ScreenLabels::kStageLeft},
     {'R', 4, ScreenLabels::kStageRight},
@@ -194,8 +188,8 @@ constexpr std::array<Direction, 3> kUpDown = {{
 
 }  // namespace
 
-char Input::AskDirection(std::string_view prompt, std::span<const Direction> directions,
-                         std::string_view again) {
+Direction Input::AskDirection(std::string_view prompt, std::span<const Direction> directions,
+                              std::string_view again) {
     for (;;) {
         ReadAnswer(prompt);
         if (answer_.key != NavigationKey::kNone) {
@@ -204,21 +198,17 @@ char Input::AskDirection(std::string_view prompt, std::span<const Direction> dir
         }
         char first = static_cast<char>(std::toupper(static_cast<unsigned char>(answer_.first[0])));
         for (const Direction& direction : directions) {
-            if (first == direction.letter || answer_.whole == direction.digit) {
-                answer_.text = direction.label;
-                answer_.first = std::string(1, direction.letter);
-                return direction.letter;
-            }
+            if (first == direction.letter || answer_.whole == direction.digit) return direction;
         }
         ShowMessage(again);
     }
 }
 
-char Input::AskSide() {
+Direction Input::AskSide() {
     return AskDirection(kSidePrompt, kSides, kSideAgain);
 }
 
-char Input::AskUpDown() {
+Direction Input::AskUpDown() {
     return AskDirection(kUpDownPrompt, kUpDown, kUpDownAgain);
 }
 

@@ -12,18 +12,22 @@
 
 namespace rigbook {
 
-struct Direction;
+// A direction the designer chooses at AskSide or AskUpDown: its letter, the digit that also chooses it,
+// and its label ("STAGE LEFT ", ...).
+struct Direction {
+    char letter;
+    int digit;
+    std::string_view label;
+};
 
 // The navigation words the soft keys type, by code.
 enum class NavigationKey { kNone = 0, kGoOn = 1, kSkip = 2, kBack = 3, kCopy = 4, kZero = 5, kMenu = 6 };
 
 struct AnswerState {
     std::string prompt;
-    // The answer as typed ("0" for an empty answer); the direction label after AskSide and AskUpDown; the
-    // result, possibly cut, after AskText.
+    // The answer as typed ("0" for an empty answer); the result, possibly cut, after AskText.
     std::string text;
-    // The first character of the answer; "Y"/"N" after the yes/no routines, "L"/"R"/"C" after AskSide,
-    // "U"/"D"/"O" after AskUpDown.
+    // The first character of the answer; "Y"/"N" after the yes/no routines.
     std::string first;
     int16_t integer = 0;  // the value rounded to a whole number, kept within 16 bits
     double decimal = 0;   // the value rounded to one decimal (to a whole number above 3200)
@@ -78,10 +82,10 @@ public:
     bool ReadYesNo();
     // AskYesNo "ARE YOU SURE?".
     bool ConfirmSure();
-    // Asks for a side of the stage; returns "L", "R" or "C" (and the label in answer().text).
-    char AskSide();
-    // Asks upstage, downstage or on the plaster line; returns "U", "D" or "O" (label in answer().text).
-    char AskUpDown();
+    // Asks for a side of the stage: 'L', 'R' or 'C' with its label.
+    Direction AskSide();
+    // Asks upstage, downstage or on the plaster line: 'U', 'D' or 'O' with its label.
+    Direction AskUpDown();
 
     // Prints a message on row 22, column 1.
     void ShowMessage(std::string_view message);
@@ -97,7 +101,8 @@ public:
     static std::string LimitText(int limit);
 
 private:
-    char AskDirection(std::string_view prompt, std::span<const Direction> directions, std::string_view again);
+    Direction AskDirection(std::string_view prompt, std::span<const Direction> directions,
+                           std::string_view again);
 
     Console& console_;
     AnswerState answer_;

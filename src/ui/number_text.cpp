@@ -2,19 +2,38 @@
 #include "ui/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+#include <system_error>
 
 namespace rigbook {
 
 namespace {
 
 constexpr int kMostSignificantDigits = 16;
+// Values from here up to the next are written without an exponent.
+constexpr double kSmallestFixed = 1e-4;
+constexpr double kLargestFixed = 1e15;
 
 // The fewest significant digits (at most 16) that read back as the value, written without an exponent
 // for the sizes a plot holds: 87 tenths made as 8.7 print as 8.7, not as 8.699999999999999.
 std::string ShortestDecimal(double magnitude) {
+    // The common case, every whole number and tenth of a plot: the shortest fixed form that reads back,
+    // when it needs no more than 16 significant digits.
+    if (magnitude == 0) return "0";
+    if (magnitude >= kSmallestFixed && magnitude < kLargestFixed) {
+        char fixed[64];
+        const std::to_chars_result written =
+            std::to_chars(fixed, fixed + sizeof fixed, magnitude, std::chars_format::fixed);
+        const std::string_view text(fixed, static_cast<size_t>(written.ptr - fixed));
+        const size_t first_digit = text.find_first_not_of("0.");
+        const auto significant = std::count_if(text.begin() + static_cast<std::ptrdiff_t>(first_digit),
+                                               text.end(), [](char c) { return c != '.'; });
+        if (written.ec == std::errc() && significant <= kMostSignificantDigits) return std::string(text);
+    }
     char digits[400];
     int precision = 1;
     for (; precision < kMostSignificantDigits; ++precision) {

@@ -36,7 +36,7 @@ void RecordScreen::ShowPreviousTitle() {
 
 void RecordScreen::ShowEntryHeader() {
     // Nothing of another record, or of this one's earlier display, stays under the new entry.
-    for (int row = kFirstFieldRow; row <= kLastFieldRow; ++row) screen().ClearRow(row);
+    screen().ClearRows(kFirstFieldRow, kLastFieldRow);
     RestartEntry();
 }
 
@@ -82,20 +82,6 @@ bool RecordScreen::AskYesNo(std::string_view question) {
 
 bool RecordScreen::ConfirmSure() {
     return AskYesNo(Input::kAreYouSure);
-}
-
-StageDistance RecordScreen::AskStageDistance(StageAxis axis, DistanceForm form) {
-    constexpr int kFarthest = 1000;
-    const bool across = axis == StageAxis::kAcrossStage;
-    const char direction = across ? input().AskSide() : input().AskUpDown();
-    StageDistance distance;
-    distance.label = input().answer().text;
-    if (direction == (across ? 'C' : 'O')) return distance;
-    distance.key = input().AskNumber(std::string(ScreenLabels::kHowFar) + distance.label, 0, kFarthest);
-    const AnswerState& answer = input().answer();
-    distance.feet = form == DistanceForm::kOneDecimal ? answer.decimal : answer.integer;
-    if (direction == (across ? 'R' : 'U')) distance.feet = -distance.feet;
-    return distance;
 }
 
 bool RecordScreen::MoveToNext() {

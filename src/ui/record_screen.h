@@ -13,6 +13,7 @@
 #include "ui/field_text.h"
 #include "ui/screen_labels.h"
 #include "ui/session.h"
+#include "ui/stage_distance.h"
 
 namespace rigbook {
 
@@ -37,17 +38,6 @@ struct FieldValues {
     double typed;
     double present;
     double previous;
-};
-
-// A distance on the stage plan asked as a direction and then "HOW FAR " + the direction's label.
-enum class StageAxis { kAcrossStage, kUpAndDownStage };
-// Whether the distance is taken in whole feet or in feet with one decimal.
-enum class DistanceForm { kWholeFeet, kOneDecimal };
-
-struct StageDistance {
-    NavigationKey key = NavigationKey::kNone;  // the key typed at "HOW FAR ", kNone for a distance
-    double feet = 0;    // signed: stage left and downstage positive; 0 for stage center and on plaster
-    std::string label;  // the direction chosen, as its label
 };
 
 class RecordScreen {
@@ -98,11 +88,6 @@ public:
     bool AskYesNo(std::string_view question);
     bool ConfirmSure();
 
-    // Asks the direction (RIGHT, CENTER, OR LEFT or UP, DOWNSTAGE, ON PLASTER), then, unless it is stage
-    // center or on plaster, "HOW FAR " + its label, 0 to 1000; stage right and upstage make the distance
-    // negative.
-    StageDistance AskStageDistance(StageAxis axis, DistanceForm form);
-
     // Moves on to the next record; false when the last one has been passed and the screen ends.
     bool MoveToNext();
     // The previous record becomes current, with the one below it as previous. Record 0 is reserved: at
@@ -147,7 +132,7 @@ public:
     // typed, so that 0 typed after "STAGE LEFT " is shown as "STAGE LEFT " 0; none after a key, whose row
     // shows the label of the value it stored.
     static std::string_view TypedDirection(const StageDistance& distance) {
-        return distance.key == NavigationKey::kNone ? std::string_view(distance.label) : std::string_view();
+        return distance.key == NavigationKey::kNone ? distance.label : std::string_view();
     }
 
     // Stores a number field of the record (whole, within 16 bits), shows it on its row as the record's fields
@@ -206,9 +191,9 @@ private:
 // last record); the screen's Perform takes the rest. The screen supplies frame(), ShowPrevious(), Load(),
 // SkipHighest() (the highest record SKIP reaches), FirstFieldKeys() (the keys typed at "SKIP TO WHERE? ") and
 // the steps kAfterSkip and kAfterBack that it is drawn again from after a SKIP and a BACK.
-template <typename Screen>
-void RunRecordScreen(Screen& screen) {
-    using Step = typename Screen::Step;
+template <typename VenueScreen>
+void RunRecordScreen(VenueScreen& screen) {
+    using Step = typename VenueScreen::Step;
     RecordScreen& frame = screen.frame();
     Step step = Step::kDraw;
     while (step != Step::kDone) {
@@ -225,12 +210,12 @@ void RunRecordScreen(Screen& screen) {
             case Step::kLoad: step = screen.Load(); break;
             case Step::kSkip: {
                 const NavigationKey key = frame.SkipToWhere(screen.SkipHighest());
-                step = key == NavigationKey::kNone ? Screen::kAfterSkip : screen.FirstFieldKeys(key);
+                step = key == NavigationKey::kNone ? VenueScreen::kAfterSkip : screen.FirstFieldKeys(key);
                 break;
             }
             case Step::kBack:
                 frame.MoveBack();
-                step = Screen::kAfterBack;
+                step = VenueScreen::kAfterBack;
                 break;
             case Step::kNext: step = frame.MoveToNext() ? Step::kDraw : Step::kDone; break;
             default: step = screen.Perform(step); break;

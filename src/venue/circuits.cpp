@@ -9,6 +9,7 @@
 #include "ui/number_text.h"
 #include "ui/record_screen.h"
 #include "venue/circuit_lookup.h"
+#include "venue/place_on_position.h"
 #include "venue/position_lookup.h"
 
 namespace rigbook {
@@ -29,9 +30,6 @@ constexpr std::string_view kOffsetPrompt = "OFFSET";
 constexpr std::string_view kOffsetLabel = "OFFSET ";
 constexpr int kLongestOffset = 99;
 
-// A place along an upright position is a height, along an up-and-down-stage one a distance upstage.
-constexpr std::string_view kHowHigh = "HOW HIGH ";
-constexpr std::string_view kHowFarUpstage = "HOW FAR UPSTAGE";
 constexpr std::string_view kPlacedTooFar = "CIRCUIT PLACED TOO FAR ";
 constexpr int kFieldCount = 3;  // position, location, offset
 
@@ -76,10 +74,10 @@ private:
 
     RecordScreen frame_;
     Input& input_;
-    Circuit previous_;      // the circuit shown as previous (circuit 0 is all 0): what COPY takes
-    int position_ = 0;      // the position the circuit is being placed on, as typed or as stored
-    LoadedPosition along_;  // that position, for the checks of the location
-    std::string side_;      // the side chosen, for "CIRCUIT PLACED TOO FAR "
+    Circuit previous_;       // the circuit shown as previous (circuit 0 is all 0): what COPY takes
+    int position_ = 0;       // the position the circuit is being placed on, as typed or as stored
+    LoadedPosition along_;   // that position, for the checks of the location
+    std::string_view side_;  // the side chosen, for "CIRCUIT PLACED TOO FAR "
 };
 
 void CircuitsScreen::ShowPrevious() {
@@ -124,7 +122,7 @@ CircuitsScreen::Step CircuitsScreen::Perform(Step step) {
 CircuitsScreen::Step CircuitsScreen::Review() {
     frame_.ShowReviewHeader();
     const LoadedCircuit circuit = LoadCircuit(project(), frame_.current());
-    for (int row = kOffsetRow + 1; row <= RecordScreen::kLastFieldRow; ++row) frame_.screen().ClearRow(row);
+    frame_.screen().ClearRows(kOffsetRow + 1, RecordScreen::kLastFieldRow);
     ShowPositionLine(frame_.screen(), project(), circuit.position, circuit.place.label,
                      circuit.place.distance);
     ShowField(frame_.screen(), kOffsetRow, OffsetField(circuit.offset));
@@ -163,18 +161,9 @@ CircuitsScreen::Step CircuitsScreen::PlaceOn(int position) {
 }
 
 CircuitsScreen::Step CircuitsScreen::AskPlace() {
-    NavigationKey key = NavigationKey::kNone;
-    switch (PositionClass(position_)) {
-        case PositionKind::kAcrossStage: {
-            const StageDistance distance =
-                frame_.AskStageDistance(StageAxis::kAcrossStage, DistanceForm::kOneDecimal);
-            side_ = distance.label;
-            return LocationKeys(distance.key, distance.feet);
-        }
-        case PositionKind::kVertical: key = input_.AskNumber(kHowHigh, 0, along_.length); break;
-        case PositionKind::kUpAndDownStage: key = input_.AskNumber(kHowFarUpstage, 0, along_.length); break;
-    }
-    return LocationKeys(key, input_.answer().decimal);
+    const StageDistance place = AskPlaceOnPosition(input_, position_, along_);
+    side_ = place.label;
+    return LocationKeys(place.key, place.feet);
 }
 
 CircuitsScreen::Step CircuitsScreen::LocationKeys(NavigationKey key, double typed) {
@@ -192,10 +181,7 @@ CircuitsScreen::Step CircuitsScreen::LocationKeys(NavigationKey key, double type
 CircuitsScreen::Step CircuitsScreen::CheckAndStore(double feet) {
     const double whole = RoundHalfEven(feet);
     if (PositionClass(position_) == PositionKind::kAcrossStage) {
-        if (whole < along_.centerline || whole > along_.centerline + along_.length) {
-            input_.ShowMessage(std::string(kPlacedTooFar) + side_);
-            return Step::kPlace;
-        }
+        if (!LiesAcrossPosition(input_, along_, feet, kPlacedTooFar, side_)) return Step::kPlace;
     } else if (whole < 0) {
         input_.ShowMessage(std::string(Input::kTooLow) + Input::LimitText(0));
         return Step::kPlace;

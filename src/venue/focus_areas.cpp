@@ -118,7 +118,7 @@ FocusAreasScreen::Step FocusAreasScreen::HeightKeys(NavigationKey key) {
 // Off center and up/down alike: BACK at either goes back to the height.
 FocusAreasScreen::Step FocusAreasScreen::AskDistance(StageAxis axis, int16_t FocusArea::*member,
                                                      FieldNumber field, Step next) {
-    const StageDistance distance = frame_.AskStageDistance(axis, DistanceForm::kWholeFeet);
+    const StageDistance distance = AskStageDistance(input_, axis, DistanceForm::kWholeFeet);
     const FieldValues values = {distance.feet, static_cast<double>(record().*member),
                                 static_cast<double>(previous_.*member)};
     return RecordScreen::NumberFieldKeys(

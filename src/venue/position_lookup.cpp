@@ -92,17 +92,33 @@ LoadedPosition ShowPositionBlock(Screen& screen, const Project& project, int pos
     return position;
 }
 
+namespace {
+
+void ShowPositionMeasures(Screen& screen, int row, const LoadedPosition& position) {
+    screen.PrintAt(row, kLineLengthLabelColumn, ScreenLabels::kLength);
+    screen.PrintAt(row, kLineLengthColumn, NumberText(position.length));
+    screen.PrintAt(row, kLineHeightLabelColumn, ScreenLabels::kHeight);
+    screen.PrintAt(row, kLineHeightColumn, NumberText(position.height));
+}
+
+}  // namespace
+
+void ShowPositionRow(Screen& screen, int row, int position_number, const LoadedPosition& position) {
+    screen.PrintAt(row, kFieldLabelColumn, NumberText(position_number));
+    screen.PrintAt(row, kLineNameColumn, position.name);
+    ShowPositionMeasures(screen, row, position);
+}
+
+void ShowPositionNameRow(Screen& screen, int row, const LoadedPosition& position) {
+    screen.PrintAt(row, 1, position.name);
+    ShowPositionMeasures(screen, row, position);
+}
+
 void ShowPositionLine(Screen& screen, const Project& project, int position_number, std::string_view label,
                       double distance, int first_row) {
     const int place_row = first_row + 1;
     screen.ClearRow(first_row);
-    LoadedPosition position = LoadPosition(project, position_number);
-    screen.PrintAt(first_row, kFieldLabelColumn, NumberText(position_number));
-    screen.PrintAt(first_row, kLineNameColumn, position.name);
-    screen.PrintAt(first_row, kLineLengthLabelColumn, ScreenLabels::kLength);
-    screen.PrintAt(first_row, kLineLengthColumn, NumberText(position.length));
-    screen.PrintAt(first_row, kLineHeightLabelColumn, ScreenLabels::kHeight);
-    screen.PrintAt(first_row, kLineHeightColumn, NumberText(position.height));
+    ShowPositionRow(screen, first_row, position_number, LoadPosition(project, position_number));
     ShowField(screen, place_row, {label, FeetText(distance)});
     screen.LineEnd();
 }

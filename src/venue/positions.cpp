@@ -156,7 +156,8 @@ PositionsScreen::Step PositionsScreen::HeightKeys(NavigationKey key) {
 PositionsScreen::Step PositionsScreen::AskCenterline() {
     if (PositionClass(frame_.current()) == PositionKind::kAcrossStage)
         frame_.ShowQuestion(kLocateStageRightEnd);
-    const StageDistance distance = frame_.AskStageDistance(StageAxis::kAcrossStage, DistanceForm::kWholeFeet);
+    const StageDistance distance =
+        AskStageDistance(input_, StageAxis::kAcrossStage, DistanceForm::kWholeFeet);
     // COPY takes the position above's centerline with its own sign, whatever side was just chosen.
     const FieldValues values = {distance.feet, static_cast<double>(present_.to_centerline),
                                 static_cast<double>(previous_.centerline)};
@@ -170,7 +171,7 @@ PositionsScreen::Step PositionsScreen::AskPlaster() {
     if (PositionClass(frame_.current()) == PositionKind::kUpAndDownStage)
         frame_.ShowQuestion(kLocateDownstageEnd);
     const StageDistance distance =
-        frame_.AskStageDistance(StageAxis::kUpAndDownStage, DistanceForm::kOneDecimal);
+        AskStageDistance(input_, StageAxis::kUpAndDownStage, DistanceForm::kOneDecimal);
     const FieldValues values = {distance.feet, TenthsToFeet(present_.to_plaster), previous_.plaster};
     return RecordScreen::NumberFieldKeys(
         distance.key, values, Step::kCenterline, [this, &distance](double feet) {

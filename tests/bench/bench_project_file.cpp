@@ -2,6 +2,9 @@
 // circuits, 500 dimmers, 1000 units); each should stay well under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "../support/project_fixtures.h"
 #include "storage/project_file.h"
 
@@ -30,13 +33,26 @@ void BM_ReadLargestProject(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLargestProject)->Unit(benchmark::kMillisecond);
 
+// The round trip a save and a read back cost together. Its budget is 50 ms: the best round trip is shown as
+// best_ms, and a run whose best round trip reaches the budget is reported as an error.
 void BM_WriteAndReadLargestProject(benchmark::State& state) {
+    constexpr auto kBudget = std::chrono::milliseconds(50);
     const Project project = testing::LargestProject();
     const Project current = NewProject("");
+    auto best = std::chrono::steady_clock::duration::max();
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         ProjectFileRead read = ReadProjectFileText(ProjectFileText(project), current);
+        best = std::min(best, std::chrono::steady_clock::now() - start);
+        if (!read.project) {
+            state.SkipWithError(read.refusal.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(read);
     }
+    if (state.error_occurred()) return;
+    state.counters["best_ms"] = std::chrono::duration<double, std::milli>(best).count();
+    if (best >= kBudget) state.SkipWithError("the round trip takes 50 ms or more");
 }
 BENCHMARK(BM_WriteAndReadLargestProject)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "model/project.h"
 #include "support/scripted_session.h"
@@ -58,11 +57,6 @@ inline void SetUpFirstUnit(Project& project) {
     unit.focus_area = 1;
     unit.color = 2;
     project.unit_count = 1;
-}
-
-// Adds a list of steps to a session's script.
-inline void ScriptSteps(ScriptedSession& session, const std::vector<ScriptStep>& steps) {
-    for (const ScriptStep& step : steps) session.console().Add(step.step);
 }
 
 // The prompt of the nth read of a session (from 0), trimmed.

@@ -221,7 +221,7 @@ TEST(DesignScreenTest, TheWalkEndsAfterUnitThousand) {
         project.unit_count = Project::kUnits;
         project.units[Project::kUnits] = PlacedUnit(0, 1, 1);
         session.Script({kSkip, "1000"});
-        ScriptSteps(session, {last});
+        session.Script({last});
         EXPECT_TRUE(session.Run(RunDesignScreen));
         EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
         EXPECT_EQ(project.unit_count, Project::kUnits);
@@ -290,7 +290,7 @@ TEST(DesignScreenTest, FieldMenuChoicesAndWhichOfThemRedrawTheLoads) {
         ScriptedSession session;
         SetUpFirstUnit(session.project());
         session.Script({"4", "0", c.choice});
-        ScriptSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunDesignScreen)) << c.choice;
         EXPECT_EQ(PromptOfRead(session, 3), c.prompt) << c.choice;
         ASSERT_EQ(session.TimesAsked("YOUR CHOICE"), 3) << c.choice;
@@ -323,7 +323,7 @@ TEST(DesignScreenTest, WalkAndBackChainReturnsToTheReviewAndWhichOfThemRedrawThe
         ScriptedSession session;
         SetUpFirstUnit(session.project());
         session.Script({"4", "0"});  // the hanging-method list leaves rows 17-19 empty
-        ScriptSteps(session, c.steps);
+        session.Script(c.steps);
         EXPECT_FALSE(session.Run(RunDesignScreen)) << c.what;
         ASSERT_EQ(session.TimesAsked("YOUR CHOICE"), 3) << c.what;
         const Screen& after = session.ScreenAt("YOUR CHOICE", 2);
@@ -347,14 +347,6 @@ TEST(DesignScreenTest, PositionZeroInReviewEndsTheUnitsReview) {
     EXPECT_FALSE(session.Run(RunDesignScreen));
     EXPECT_EQ(session.project().units[1].position, 0);
     EXPECT_EQ(session.ScreenAt("POSITION ", 1).TrimmedRow(10), "DATA ENTRY FOR UNIT           2");
-}
-
-TEST(DesignScreenTest, MainMenuChoiceSixOpensTheDesignScreen) {
-    ScriptedSession session;
-    session.Script({"6", kMenu});
-    EXPECT_FALSE(session.RunProgram());
-    EXPECT_EQ(session.ScreenAt("POSITION ").TrimmedRow(10), "DATA ENTRY FOR UNIT           1");
-    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);  // the main menu before and after
 }
 
 }  // namespace

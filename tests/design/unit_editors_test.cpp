@@ -11,8 +11,6 @@
 namespace rigbook::testing {
 namespace {
 
-using Steps = std::vector<ScriptStep>;
-
 // The answers that bring a new unit 2 to each editor in turn, after GO ON at unit 1's review.
 const Steps kToSide = {"1"};
 const Steps kToHowFar = {"1", "4"};
@@ -27,7 +25,7 @@ const Steps kToComment = {"1", "4", "8", "1", "3", "1", "1", "2"};
 void EnterUnitTwo(ScriptedSession& session, const Steps& steps) {
     SetUpFirstUnit(session.project());
     session.Script({kGoOn});
-    ScriptSteps(session, steps);
+    session.Script(steps);
     session.Run(RunDesignScreen);
 }
 
@@ -90,7 +88,7 @@ TEST(UnitEditorsTest, BackFromTheFieldMenuWalksTheChainAndReturnsToTheReview) {
     for (const Case& c : cases) {
         ScriptedSession session;
         SetUpFirstUnit(session.project());
-        ScriptSteps(session, c.steps);
+        session.Script(c.steps);
         session.Run(RunDesignScreen);
         for (size_t n = 0; n < c.prompts.size(); ++n) {
             EXPECT_EQ(PromptOfRead(session, n + 1), c.prompts[n]) << c.prompts[0] << " " << n;
@@ -106,7 +104,7 @@ TEST(UnitEditorsTest, MenuAtAnyEditorLeavesForTheMainMenu) {
         ScriptedSession session;
         SetUpFirstUnit(session.project());
         session.Script({kGoOn});
-        ScriptSteps(session, to_editor);
+        session.Script(to_editor);
         session.Script({kMenu});
         EXPECT_TRUE(session.Run(RunDesignScreen)) << to_editor.size();
     }
@@ -256,7 +254,7 @@ TEST(UnitEditorsTest, FocusAndColorAskedAgainReplaceTheirOldValues) {
         steps.push_back("1");
         steps.insert(steps.end(), c.after_focus.begin(), c.after_focus.end());
         session.Script({kGoOn});
-        ScriptSteps(session, steps);
+        session.Script(steps);
         session.Run(RunDesignScreen);
         EXPECT_EQ(session.ScreenAt(c.prompt, c.occurrence).TrimmedRow(15), c.row_15);
     }

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/project_fixtures.h"
+
 namespace rigbook {
 namespace {
+
+using testing::AddUnit;
 
 // A project with a 500 W and a 1000 W instrument type and dimmers 3 and 4 of 2400 W.
 Project LoadsProject() {
@@ -17,19 +21,9 @@ Project LoadsProject() {
     return project;
 }
 
-Unit& AddUnit(Project& project, int type, int circuit, int dimmer, int twofer = 0) {
-    Unit& unit = project.units[++project.unit_count];
-    unit.position = 1;
-    unit.instrument_type = static_cast<int16_t>(type);
-    unit.circuit = static_cast<int16_t>(circuit);
-    unit.dimmer = static_cast<int16_t>(dimmer);
-    unit.twofer = static_cast<int16_t>(twofer);
-    return unit;
-}
-
 TEST(UnitLoadsTest, TwelveUnitsOnACircuitListTheFirstTenAndCountAll) {
     Project project = LoadsProject();
-    for (int i = 0; i < 12; ++i) AddUnit(project, 1, 7, 3);
+    for (int i = 0; i < 12; ++i) AddUnit(project, 7, 3);
     project.dimmers[3].capacity = 6000;
     UnitLoads loads = ComputeUnitLoads(project, 12);
     EXPECT_EQ(loads.circuit_units, (std::array<int16_t, 10>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -47,11 +41,11 @@ TEST(UnitLoadsTest, TwelveUnitsOnACircuitListTheFirstTenAndCountAll) {
 
 TEST(UnitLoadsTest, DimmerListsDistinctCircuitsInOrderOfFirstUnitAndNeverCircuitZero) {
     Project project = LoadsProject();
-    AddUnit(project, 1, 0, 3);
-    AddUnit(project, 1, 7, 3);
-    AddUnit(project, 2, 3, 3);
-    AddUnit(project, 1, 7, 3);
-    AddUnit(project, 1, 5, 4);
+    AddUnit(project, 0, 3);
+    AddUnit(project, 7, 3);
+    AddUnit(project, 3, 3, 0, 2);
+    AddUnit(project, 7, 3);
+    AddUnit(project, 5, 4);
     UnitLoads loads = ComputeUnitLoads(project, 1);
     EXPECT_EQ(loads.dimmer_circuits, (std::array<int16_t, 10>{7, 3}));
     EXPECT_EQ(loads.dimmer_load, 2500);
@@ -67,8 +61,8 @@ TEST(UnitLoadsTest, DimmerListsDistinctCircuitsInOrderOfFirstUnitAndNeverCircuit
 TEST(UnitLoadsTest, EmptyFirstSlotsAndNoDimmer) {
     Project project = LoadsProject();
     project.dimmers[5] = {"D5", 1000};
-    AddUnit(project, 1, 0, 5);
-    AddUnit(project, 1, 8, 0);
+    AddUnit(project, 0, 5);
+    AddUnit(project, 8, 0);
     Screen screen;
     ShowUnitLoads(screen, project, 1);
     EXPECT_EQ(screen.TrimmedRow(18),
@@ -99,8 +93,8 @@ TEST(UnitLoadsTest, Thresholds) {
         Project project = LoadsProject();
         project.instrument_types[3] = {"ODD", static_cast<int16_t>(c.circuit_watts - 1000), 1, 1};
         project.dimmers[3].capacity = static_cast<int16_t>(c.dimmer_capacity);
-        AddUnit(project, 2, 9, 3);
-        AddUnit(project, 3, 9, 3);
+        AddUnit(project, 9, 3, 0, 2);
+        AddUnit(project, 9, 3, 0, 3);
         UnitLoads loads = ComputeUnitLoads(project, 1);
         EXPECT_EQ(loads.circuit_load, c.circuit_watts) << c.what;
         EXPECT_EQ(loads.circuit_overload, c.review_circuit_warning) << c.what;
@@ -117,9 +111,9 @@ TEST(UnitLoadsTest, Thresholds) {
 TEST(UnitLoadsTest, WarningsShareRowTwentyOneAndReplaceWhatStoodThere) {
     Project project = LoadsProject();
     project.dimmers[3].capacity = 1000;
-    AddUnit(project, 2, 12, 3);
-    AddUnit(project, 2, 12, 4);
-    AddUnit(project, 2, 12, 3);
+    AddUnit(project, 12, 3, 0, 2);
+    AddUnit(project, 12, 4, 0, 2);
+    AddUnit(project, 12, 3, 0, 2);
     Screen screen;
     screen.PrintAt(21, 1, "FUNCTION KEY NOT VALID");
     ShowUnitLoads(screen, project, 1);
@@ -133,7 +127,7 @@ TEST(UnitLoadsTest, LoadsAreSummedWithoutWrapping) {
     Project project = LoadsProject();
     project.instrument_types[4] = {"BIG", 10000, 1, 1};
     project.dimmers[3].capacity = 32250;
-    for (int i = 0; i < Project::kUnits; ++i) AddUnit(project, 4, 1, 3);
+    for (int i = 0; i < Project::kUnits; ++i) AddUnit(project, 1, 3, 0, 4);
     UnitLoads loads = ComputeUnitLoads(project, 500);
     EXPECT_EQ(loads.circuit_load, 10000000);
     EXPECT_EQ(loads.dimmer_load, 10000000);
@@ -143,10 +137,10 @@ TEST(UnitLoadsTest, LoadsAreSummedWithoutWrapping) {
 
 TEST(UnitLoadsTest, TypesWithoutARecordCountNothing) {
     Project project = LoadsProject();
-    AddUnit(project, 0, 6, 0);
-    AddUnit(project, 75, 6, 0);
-    AddUnit(project, -3, 6, 0);
-    AddUnit(project, 2, 6, 0);
+    AddUnit(project, 6, 0, 0, 0);
+    AddUnit(project, 6, 0, 0, 75);
+    AddUnit(project, 6, 0, 0, -3);
+    AddUnit(project, 6, 0, 0, 2);
     EXPECT_EQ(CircuitLoad(project, 6), 1000);
 }
 
@@ -171,7 +165,7 @@ TEST(TwoferTest, Outcomes) {
     };
     for (const Case& c : cases) {
         Project project = LoadsProject();
-        for (int i = 0; i < 11; ++i) AddUnit(project, 1, 5, 3);
+        for (int i = 0; i < 11; ++i) AddUnit(project, 5, 3);
         project.units[4].twofer = static_cast<int16_t>(c.partner_of_4);
         project.units[9].twofer = static_cast<int16_t>(c.partner_of_9);
         project.units[11].twofer = static_cast<int16_t>(c.partner_of_11);
@@ -186,7 +180,7 @@ TEST(TwoferTest, Outcomes) {
 
 TEST(TwoferTest, NoPartnerClearsTheRowWithoutACheck) {
     Project project = LoadsProject();
-    AddUnit(project, 1, 5, 3);
+    AddUnit(project, 5, 3);
     Screen screen;
     screen.PrintAt(19, 1, "OLD");
     ShowUnitLoads(screen, project, 1);

@@ -15,13 +15,6 @@ namespace {
 
 constexpr const char* kBinary = RIGBOOK_BINARY;
 
-// A prompt as the pane shows it while it waits: the prompt from column 1 and "?" at column 40.
-std::string Waiting(std::string_view prompt) {
-    std::string row(prompt);
-    row.resize(39, ' ');
-    return row + "?";
-}
-
 TEST(DesignEndToEndTest, ANewUnitIsEnteredWithTheFunctionKeys) {
     if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
     TmuxTerminal terminal(kBinary);
@@ -34,7 +27,7 @@ TEST(DesignEndToEndTest, ANewUnitIsEnteredWithTheFunctionKeys) {
         terminal.Answer(answer);
         ASSERT_TRUE(terminal.WaitForGone(std::string("? ") + answer)) << terminal.Capture();
     }
-    ASSERT_TRUE(terminal.WaitFor(Waiting("FILENAME?"))) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("FILENAME?")) << terminal.Capture();
     terminal.Answer("SMALL");
     ASSERT_TRUE(terminal.WaitFor("MAIN MENU")) << terminal.Capture();
 
@@ -42,21 +35,21 @@ TEST(DesignEndToEndTest, ANewUnitIsEnteredWithTheFunctionKeys) {
     ASSERT_TRUE(terminal.WaitFor("CURRENT UNIT NUMBER -         1")) << terminal.Capture();
     terminal.Press("F1");  // GO ON: unit 2 is new
     ASSERT_TRUE(terminal.WaitFor("DATA ENTRY FOR UNIT           2")) << terminal.Capture();
-    ASSERT_TRUE(terminal.WaitFor(Waiting("POSITION"))) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("POSITION")) << terminal.Capture();
     terminal.Answer("1");
-    ASSERT_TRUE(terminal.WaitFor("RIGHT, CENTER, OR LEFT? [4, 5, or 6]?")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("RIGHT, CENTER, OR LEFT? [4, 5, or 6]?")) << terminal.Capture();
     terminal.Answer("4");
-    ASSERT_TRUE(terminal.WaitFor(Waiting("HOW FAR STAGE RIGHT"))) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("HOW FAR STAGE RIGHT")) << terminal.Capture();
     terminal.Answer("5.5");
     // COPY takes unit 1's type, circuit (on the unit's own place: 2 feet plus the offset of 3 make 5),
     // dimmer and focus area.
     for (const char* prompt : {"INSTRUMENT TYPE", "CIRCUIT", "DIMMER", "FOCUS"}) {
-        ASSERT_TRUE(terminal.WaitFor(Waiting(prompt))) << terminal.Capture();
+        ASSERT_TRUE(terminal.WaitForPrompt(prompt)) << terminal.Capture();
         terminal.Press("F5");
     }
-    ASSERT_TRUE(terminal.WaitFor(Waiting("COLOR"))) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("COLOR")) << terminal.Capture();
     terminal.Answer("2");
-    ASSERT_TRUE(terminal.WaitFor(Waiting("COMMENT"))) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("COMMENT")) << terminal.Capture();
     terminal.Press("F7");  // ZERO: no comment
 
     ASSERT_TRUE(terminal.WaitFor("CURRENT UNIT NUMBER -         2")) << terminal.Capture();
@@ -70,7 +63,7 @@ TEST(DesignEndToEndTest, ANewUnitIsEnteredWithTheFunctionKeys) {
          }) {
         EXPECT_NE(review.find(row), std::string::npos) << row << "\n" << review;
     }
-    EXPECT_NE(review.find(Waiting("YOUR CHOICE")), std::string::npos) << review;
+    EXPECT_TRUE(terminal.WaitForPrompt("YOUR CHOICE")) << review;
     // Unit 2 opened while unit 1 was the only unit: nothing stands above it.
     EXPECT_EQ(review.find("PREVIOUS UNIT NUMBER"), std::string::npos) << review;
 
@@ -85,7 +78,7 @@ TEST(DesignEndToEndTest, AUnitTypedInFullShowsItsThrowAndBeam) {
     SetUpVenue(venue);
     std::ofstream(terminal.directory() / "VENUE.DAT", std::ios::binary) << ProjectFileText(venue);
 
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE")) << terminal.Capture();
     terminal.Answer("7");
     ASSERT_TRUE(terminal.WaitFor("IS THERE A DISK IN THE DRIVE?"));
     terminal.Answer("Y");
@@ -96,28 +89,29 @@ TEST(DesignEndToEndTest, AUnitTypedInFullShowsItsThrowAndBeam) {
     terminal.Answer("1");
     ASSERT_TRUE(terminal.WaitFor("DO YOU WISH TO RETREIVE DATA FROM THE DISK?"));
     terminal.Answer("Y");
-    ASSERT_TRUE(terminal.WaitFor("FILENAME?"));
+    ASSERT_TRUE(terminal.WaitForPrompt("FILENAME?"));
     terminal.Answer("venue");
     ASSERT_TRUE(terminal.WaitFor("MAIN MENU")) << terminal.Capture();
 
     terminal.Answer("6");
     ASSERT_TRUE(terminal.WaitFor("DATA ENTRY FOR UNIT")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("POSITION")) << terminal.Capture();
     terminal.Answer("1");
-    ASSERT_TRUE(terminal.WaitFor("RIGHT, CENTER, OR LEFT? [4, 5, or 6]?")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("RIGHT, CENTER, OR LEFT? [4, 5, or 6]?")) << terminal.Capture();
     terminal.Answer("4");
-    ASSERT_TRUE(terminal.WaitFor("HOW FAR STAGE RIGHT"));
+    ASSERT_TRUE(terminal.WaitForPrompt("HOW FAR STAGE RIGHT"));
     terminal.Answer("8");
-    ASSERT_TRUE(terminal.WaitFor("INSTRUMENT TYPE"));
+    ASSERT_TRUE(terminal.WaitForPrompt("INSTRUMENT TYPE"));
     terminal.Answer("1");
     ASSERT_TRUE(terminal.WaitFor("6X9 LEKO")) << terminal.Capture();
     terminal.Answer("3");  // circuit 3 lies on the unit's own position: the cable run is worked out
-    ASSERT_TRUE(terminal.WaitFor("DIMMER")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("DIMMER")) << terminal.Capture();
     terminal.Answer("1");
-    ASSERT_TRUE(terminal.WaitFor("FOCUS")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("FOCUS")) << terminal.Capture();
     terminal.Answer("1");
-    ASSERT_TRUE(terminal.WaitFor("COLOR")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("COLOR")) << terminal.Capture();
     terminal.Press("F7");  // ZERO: no color
-    ASSERT_TRUE(terminal.WaitFor("COMMENT")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("COMMENT")) << terminal.Capture();
     terminal.Press("F1");  // GO ON: no comment, on to the review
 
     ASSERT_TRUE(terminal.WaitFor("CURRENT UNIT NUMBER -")) << terminal.Capture();

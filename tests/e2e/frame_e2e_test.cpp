@@ -40,7 +40,7 @@ pid_t RigbookPid(const TmuxTerminal& terminal) {
 
 TEST_F(FrameEndToEndTest, MainMenuMessagesAndFunctionKeys) {
     TmuxTerminal terminal(kBinary);
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE")) << terminal.Capture();
     std::string screen = terminal.Capture();
     EXPECT_NE(screen.find("                             MAIN MENU"), std::string::npos) << screen;
     EXPECT_NE(screen.find("<11> EXIT THE PROGRAM"), std::string::npos) << screen;
@@ -63,7 +63,7 @@ TEST_F(FrameEndToEndTest, MainMenuMessagesAndFunctionKeys) {
 
 TEST_F(FrameEndToEndTest, BackspaceEditsTheTypedLine) {
     TmuxTerminal terminal(kBinary);
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE"));
     terminal.Type("119");
     ASSERT_TRUE(terminal.WaitFor("? 119"));
     terminal.Press("BSpace");
@@ -73,7 +73,7 @@ TEST_F(FrameEndToEndTest, BackspaceEditsTheTypedLine) {
 
 TEST_F(FrameEndToEndTest, InterruptKeysDoNotEndTheProgram) {
     TmuxTerminal terminal(kBinary);
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE"));
     terminal.Press("C-c");
     terminal.Press("C-\\\\");
     terminal.Answer("0");
@@ -83,7 +83,7 @@ TEST_F(FrameEndToEndTest, InterruptKeysDoNotEndTheProgram) {
 
 TEST_F(FrameEndToEndTest, ExitGivesTheTerminalBack) {
     TmuxTerminal terminal(RigbookThenTerminalState());
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE"));
     terminal.Answer("11");
     ASSERT_TRUE(terminal.WaitFor("ARE YOU SURE?"));
     terminal.Answer("1");
@@ -97,7 +97,7 @@ TEST_F(FrameEndToEndTest, FatalSignalsGiveTheTerminalBack) {
     // user signal: each ends rigbook, and none may leave the terminal without echo.
     for (int signal_number : {SIGTERM, SIGHUP, SIGABRT, SIGUSR1}) {
         TmuxTerminal terminal(RigbookThenTerminalState());
-        ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE"));
+        ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE"));
         pid_t pid = RigbookPid(terminal);
         ASSERT_GT(pid, 0);
         ASSERT_EQ(kill(pid, signal_number), 0);
@@ -108,7 +108,7 @@ TEST_F(FrameEndToEndTest, FatalSignalsGiveTheTerminalBack) {
 TEST_F(FrameEndToEndTest, SuspendAndResumeRedrawsTheScreen) {
     TmuxTerminal terminal("bash --norc --noprofile -i");
     terminal.Answer(kBinary);
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE")) << terminal.Capture();
     terminal.Type("5");
     terminal.Press("C-z");
     ASSERT_TRUE(terminal.WaitFor("Stopped")) << terminal.Capture();
@@ -125,7 +125,7 @@ TEST_F(FrameEndToEndTest, AKeyboardThatGoesAwayEndsTheProgramInsteadOfSpinning) 
     std::string keyboard = terminal.PaneTty();
     ASSERT_FALSE(keyboard.empty());
     terminal.OpenWindow(std::string(kBinary) + " < " + keyboard + " 2>&1; echo RIGBOOK-ENDED-$?; sleep 30");
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE")) << terminal.Capture();
     terminal.CloseWindow(0);
     EXPECT_TRUE(terminal.WaitFor("RIGBOOK-ENDED-1")) << terminal.Capture();
     EXPECT_TRUE(terminal.WaitFor("rigbook: the terminal has gone away")) << terminal.Capture();

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,11 @@ std::string Run(const std::string& command) {
 }
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
+// rigbook asks every question on row 23: the prompt from column 1, the answer after a "?" at column 40.
+constexpr int kPromptRow = 23;
+constexpr size_t kPromptWidth = 39;
+constexpr char kPromptMark = '?';
+constexpr size_t kColumns = 80;
 
 }  // namespace
 
@@ -45,22 +51,30 @@ bool TmuxTerminal::Available() {
 }
 
 TmuxTerminal::TmuxTerminal(const std::string& command, int width, int height) {
-    static int serial = 0;
-    socket_ = "rigbook-e2e-" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+    // The socket lives in the terminal's own directory rather than in tmux's shared one under /tmp, so that
+    // a test that dies leaves nothing behind there and no two terminals can meet on one server.
     std::string pattern = (std::filesystem::temp_directory_path() / "rigbook-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) directory_ = pattern;
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    root_ = pattern;
+    socket_ = root_ / "tmux";
+    directory_ = root_ / "work";
+    std::error_code error;
+    if (!std::filesystem::create_directory(directory_, error)) return;
     Tmux("-f /dev/null new-session -d -s main -x " + std::to_string(width) + " -y " + std::to_string(height) +
          " -c " + ShellQuote(directory_.string()) + " " + ShellQuote(command));
 }
 
 TmuxTerminal::~TmuxTerminal() {
+    if (root_.empty()) return;
     Tmux("kill-server");
     std::error_code error;
-    std::filesystem::remove_all(directory_, error);
+    std::filesystem::remove_all(root_, error);
 }
 
 std::string TmuxTerminal::Tmux(const std::string& arguments) const {
-    return Run("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
+    // Without a directory of its own there is no server to speak to.
+    if (root_.empty()) return "";
+    return Run("tmux -S " + ShellQuote(socket_.string()) + " " + arguments + " 2>/dev/null");
 }
 
 void TmuxTerminal::Type(std::string_view text) {
@@ -97,6 +111,26 @@ bool TmuxTerminal::WaitForGone(std::string_view text, int timeout_ms) const {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (std::chrono::steady_clock::now() < deadline) {
         if (Capture().find(text) == std::string::npos) return true;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return false;
+}
+
+std::string TmuxTerminal::PromptRow() const {
+    std::string row = Tmux("capture-pane -p -t main -S " + std::to_string(kPromptRow - 1) + " -E " +
+                           std::to_string(kPromptRow - 1));
+    row = row.substr(0, row.find('\n'));
+    row.resize(kColumns, ' ');
+    return row;
+}
+
+bool TmuxTerminal::WaitForPrompt(std::string_view prompt, int timeout_ms) const {
+    std::string waiting(prompt.substr(0, std::min(prompt.size(), kPromptWidth)));
+    waiting.resize(kPromptWidth, ' ');
+    waiting += kPromptMark;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (PromptRow().compare(0, waiting.size(), waiting) == 0) return true;
         std::this_thread::sleep_for(kPollInterval);
     }
     return false;

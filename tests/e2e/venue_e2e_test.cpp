@@ -13,31 +13,31 @@ namespace {
 TEST(VenueEndToEndTest, EntersAPositionAndKeepsAFieldWithF1) {
     if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
     TmuxTerminal terminal(RIGBOOK_BINARY);
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE")) << terminal.Capture();
     terminal.Answer("1");
     ASSERT_TRUE(terminal.WaitFor("ARE YOU USING POSITION  1")) << terminal.Capture();
     terminal.Answer("Y");
     ASSERT_TRUE(terminal.WaitFor("DO NOT USE QUOTATION MARKS!")) << terminal.Capture();
     terminal.Answer("1ST ELECTRIC");
-    ASSERT_TRUE(terminal.WaitFor("LENGTH                                 ?"));
+    ASSERT_TRUE(terminal.WaitForPrompt("LENGTH"));
     terminal.Answer("40");
-    ASSERT_TRUE(terminal.WaitFor("HEIGHT                                 ?"));
+    ASSERT_TRUE(terminal.WaitForPrompt("HEIGHT"));
     terminal.Answer("18.5");
     ASSERT_TRUE(terminal.WaitFor("LOCATE STAGE RIGHT MOST END OF POSITION")) << terminal.Capture();
     terminal.Answer("4");
-    ASSERT_TRUE(terminal.WaitFor("HOW FAR STAGE RIGHT"));
+    ASSERT_TRUE(terminal.WaitForPrompt("HOW FAR STAGE RIGHT"));
     terminal.Answer("20");
-    ASSERT_TRUE(terminal.WaitFor("UP, DOWNSTAGE, ON PLASTER? [8, 5, or 2]?"));
+    ASSERT_TRUE(terminal.WaitForPrompt("UP, DOWNSTAGE, ON PLASTER? [8, 5, or 2]?"));
     terminal.Answer("8");
-    ASSERT_TRUE(terminal.WaitFor("HOW FAR UPSTAGE"));
+    ASSERT_TRUE(terminal.WaitForPrompt("HOW FAR UPSTAGE"));
     terminal.Answer("3.5");
     ASSERT_TRUE(terminal.WaitFor("DISPLAY OF EXISTING LIGHTING POSITION")) << terminal.Capture();
 
     // Field 2 again from the review; F1 (GO ON) keeps the length and the review comes back.
     terminal.Answer("2");
-    ASSERT_TRUE(terminal.WaitFor("LENGTH                                 ?")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("LENGTH")) << terminal.Capture();
     terminal.Press("F1");
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE")) << terminal.Capture();
     std::string review = terminal.Capture();
     for (const char* row :
          {"<1> POSITION NAME  1ST ELECTRIC         1", "<2> LENGTH          40", "<3> HEIGHT          18.5",
@@ -54,7 +54,7 @@ TEST(VenueEndToEndTest, AByteThatCannotBeDrawnKeepsTheColumns) {
     Project venue = NewProject("12-22-2026");
     venue.positions[1] = {"A\x01\tB", 40, 200, -20, 50};
     std::ofstream(terminal.directory() / "ODD.DAT", std::ios::binary) << ProjectFileText(venue);
-    ASSERT_TRUE(terminal.WaitFor("YOUR CHOICE")) << terminal.Capture();
+    ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE")) << terminal.Capture();
     for (const char* answer : {"7", "Y", "Y", "1", "Y", "ODD", "1"}) {
         terminal.Answer(answer);
         ASSERT_TRUE(terminal.WaitForGone(std::string("? ") + answer)) << terminal.Capture();

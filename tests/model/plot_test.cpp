@@ -3,24 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/project_fixtures.h"
+
 namespace rigbook {
 namespace {
+
+using testing::AddUnit;
 
 Project TwoTypes() {
     Project project = NewProject("");
     project.instrument_types[1] = {"LEKO", 1000, 0, 1};
     project.instrument_types[2] = {"DARK", 0, 0, 0};
     return project;
-}
-
-Unit& AddUnit(Project& project, int circuit, int dimmer, int twofer = 0, int type = 1) {
-    Unit& unit = project.units[++project.unit_count];
-    unit.position = 1;
-    unit.instrument_type = static_cast<int16_t>(type);
-    unit.circuit = static_cast<int16_t>(circuit);
-    unit.dimmer = static_cast<int16_t>(dimmer);
-    unit.twofer = static_cast<int16_t>(twofer);
-    return unit;
 }
 
 TEST(PlotTest, LoadsAreWholeSumsOverEveryUnitPlacedOrNot) {

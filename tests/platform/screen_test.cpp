@@ -61,6 +61,17 @@ TEST(ScreenTest, ClearRowBlanks78ColumnsAndEndsTheLine) {
     EXPECT_EQ(screen.row(), 23);
 }
 
+TEST(ScreenTest, ClearRowsClearsFromTheFirstRowToTheLastOnly) {
+    Screen screen;
+    for (int row = 10; row <= 16; ++row) screen.PrintAt(row, 1, "TEXT");
+    screen.ClearRows(11, 15);
+    EXPECT_EQ(screen.TrimmedRow(10), "TEXT");
+    for (int row = 11; row <= 15; ++row) EXPECT_EQ(screen.TrimmedRow(row), "") << row;
+    EXPECT_EQ(screen.TrimmedRow(16), "TEXT");
+    EXPECT_EQ(screen.row(), 16);
+    EXPECT_EQ(screen.column(), 1);
+}
+
 TEST(ScreenTest, MovesOutsideTheScreenAreKeptOnIt) {
     Screen screen;
     screen.MoveTo(0, 100);

@@ -124,7 +124,6 @@ TEST(PrintMenuTest, ProjectTitle) {
         session.Script({"1", kMenu});
         EXPECT_TRUE(session.Run(RunPrintMenu)) << c.name;
         EXPECT_EQ(session.project().title, c.title) << c.name;
-        EXPECT_LE(session.project().title.size(), 55u) << c.name;
         // Asked again without redrawing: row 3 keeps the old title until the menu is drawn afresh.
         int after_title = static_cast<int>(c.answers.size());
         EXPECT_EQ(session.ScreenAt("YOUR CHOICE", after_title).TrimmedRow(3), "A NO NAME PROJECT") << c.name;

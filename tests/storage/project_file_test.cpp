@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -98,20 +97,6 @@ TEST(ProjectFileTest, TheLargestProjectReadsBackFieldForField) {
     for (int c = 1; c <= Project::kCircuits; ++c)
         ASSERT_EQ(read.project->circuits[c], largest.circuits[c]) << c;
     for (int d = 1; d <= Project::kDimmers; ++d) ASSERT_EQ(read.project->dimmers[d], largest.dimmers[d]) << d;
-}
-
-TEST(ProjectFileTest, WritingAndReadingTheLargestProjectTakesWellUnder50Milliseconds) {
-    Project largest = LargestProject();
-    Project current = NewProject("");
-    // The best of three runs, so that a busy machine does not decide the outcome.
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int run = 0; run < 3; ++run) {
-        auto start = std::chrono::steady_clock::now();
-        ProjectFileRead read = ReadProjectFileText(ProjectFileText(largest), current);
-        best = std::min(best, std::chrono::steady_clock::now() - start);
-        ASSERT_TRUE(read.project) << read.refusal;
-    }
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(best).count(), 50);
 }
 
 TEST(ProjectFileTest, RecordsAboveTheFilesCountsKeepWhatMemoryHeld) {

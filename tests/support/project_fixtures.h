@@ -1,5 +1,6 @@
-// Projects built in code for the project-file tests and the benchmark: a small one that shows the awkward
-// items (a comma in a name, empty texts, stage right and upstage distances) and the largest one possible.
+// Projects built in code for the tests and the benchmarks: a small one that shows the awkward items of the
+// project file (a comma in a name, empty texts, stage right and upstage distances), the largest one
+// possible, and units added one after another for the plot arithmetic.
 #pragma once
 
 #include <string>
@@ -7,6 +8,17 @@
 #include "model/project.h"
 
 namespace rigbook::testing {
+
+// Adds a unit after the last one, on position 1: its circuit, dimmer, twofer partner and instrument type.
+inline Unit& AddUnit(Project& project, int circuit, int dimmer, int twofer = 0, int type = 1) {
+    Unit& unit = project.units[++project.unit_count];
+    unit.position = 1;
+    unit.instrument_type = static_cast<int16_t>(type);
+    unit.circuit = static_cast<int16_t>(circuit);
+    unit.dimmer = static_cast<int16_t>(dimmer);
+    unit.twofer = static_cast<int16_t>(twofer);
+    return unit;
+}
 
 inline Project SmallProject() {
     Project project = NewProject("12-22-2026");

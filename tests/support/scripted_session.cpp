@@ -46,6 +46,11 @@ ScriptedSession& ScriptedSession::Script(std::initializer_list<ScriptStep> steps
     return *this;
 }
 
+ScriptedSession& ScriptedSession::Script(const Steps& steps) {
+    for (const ScriptStep& step : steps) console_.Add(step.step);
+    return *this;
+}
+
 bool ScriptedSession::RunProgram() {
     try {
         rigbook::RunProgram(session_);

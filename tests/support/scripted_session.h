@@ -43,6 +43,9 @@ struct ScriptStep {
     ScriptedConsole::Step step;
 };
 
+// A script held in a table of cases, added with Script like a braced list.
+using Steps = std::vector<ScriptStep>;
+
 inline constexpr std::string_view kTestDate = "12-22-2026";
 
 class ScriptedSession {
@@ -54,6 +57,7 @@ public:
 
     // Adds steps to the script.
     ScriptedSession& Script(std::initializer_list<ScriptStep> steps);
+    ScriptedSession& Script(const Steps& steps);
 
     // Runs the whole program from start-up. True when it ended through the exit dialogue, false when the
     // script ran out first.

@@ -177,7 +177,7 @@ TEST_F(InputTest, ConfirmSureAsksAreYouSureOnRow21) {
 }
 
 TEST_F(InputTest, AskSideAndAskUpDownAnswers) {
-    using Ask = char (Input::*)();
+    using Ask = Direction (Input::*)();
     constexpr Ask kSide = &Input::AskSide;
     constexpr Ask kUpDown = &Input::AskUpDown;
     struct Case {
@@ -196,9 +196,9 @@ TEST_F(InputTest, AskSideAndAskUpDownAnswers) {
     };
     for (const Case& c : cases) {
         console.Type(c.typed);
-        EXPECT_EQ((input.*c.ask)(), c.first) << c.typed;
-        EXPECT_EQ(input.answer().text, c.label) << c.typed;
-        EXPECT_EQ(input.answer().first, std::string(1, c.first)) << c.typed;
+        const Direction chosen = (input.*c.ask)();
+        EXPECT_EQ(chosen.letter, c.first) << c.typed;
+        EXPECT_EQ(chosen.label, c.label) << c.typed;
     }
 }
 
@@ -207,8 +207,8 @@ TEST_F(InputTest, AskSideAndAskUpDownRefuseKeysAndOtherAnswers) {
     Type({"X", "R"});
     console.PressSoftKey(9);
     Type({"7", "U"});
-    EXPECT_EQ(input.AskSide(), 'R');
-    EXPECT_EQ(input.AskUpDown(), 'U');
+    EXPECT_EQ(input.AskSide().letter, 'R');
+    EXPECT_EQ(input.AskUpDown().letter, 'U');
     const char* messages[] = {"FUNCTION KEY NOT VALID", "RIGHT!! CENTER!! OR LEFT!!", "",
                               "FUNCTION KEY NOT VALID", "UP!! DOWN!! OR ON!!"};
     for (size_t read = 1; read <= 5; ++read) EXPECT_EQ(MessageAtRead(read), messages[read - 1]) << read;

@@ -67,6 +67,33 @@ TEST(MainMenuTest, HalvesGoToTheEvenChoice) {
     EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(3), "GLOBAL CHANGES MENU");
 }
 
+// Each choice of the first six opens its screen at its first record, and MENU there brings the main menu
+// back.
+TEST(MainMenuTest, EachScreenChoiceOpensItsScreen) {
+    struct Case {
+        const char* choice;
+        Steps to_menu;       // the answers from the screen's first prompt to MENU
+        const char* prompt;  // a prompt of the screen's first record
+        const char* header;  // row 10 at that prompt
+    } cases[] = {
+        {"1", {"Y", "BOOM", kMenu}, "YES OR NO? [1 or 0]?", "POSITION DATA ENTRY                     1"},
+        {"2", {kMenu}, "POSITION ", "CIRCUIT DATA ENTRY -          1"},
+        {"3", {"DIM 1", kMenu}, "DIMMER NAME ", "DIMMER DATA ENTRY   1"},
+        {"4", {"LEKO", kMenu}, "WATTAGE ", "INSTRUMENT DATA ENTRY         1"},
+        {"5", {"DSL", kMenu}, "HEIGHT", "FOCUS AREA DATA ENTRY         1"},
+        {"6", {kMenu}, "POSITION ", "DATA ENTRY FOR UNIT           1"},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        session.Script({c.choice}).Script(c.to_menu);
+        EXPECT_FALSE(session.RunProgram()) << c.choice;
+        EXPECT_EQ(session.ScreenAt(c.prompt).TrimmedRow(10), c.header) << c.choice;
+        EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2) << c.choice;  // the main menu before and after
+        EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).TrimmedRow(3), "                             MAIN MENU")
+            << c.choice;
+    }
+}
+
 TEST(ExitDialogueTest, NoReturnsToAFreshMainMenuAndYesEndsTheProgram) {
     struct Case {
         const char* answer;

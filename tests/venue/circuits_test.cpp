@@ -106,7 +106,7 @@ TEST(CircuitsScreenTest, LocationsMustLieOnThePosition) {
         ScriptedSession session;
         SetUpPositions(session.project());
         session.Script({std::to_string(c.position)});
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunCircuitsScreen));
         const Screen& last = session.reads().back().screen;
         if (*c.message != '\0') {
@@ -214,7 +214,7 @@ TEST(CircuitsScreenTest, KeysAtThePositionPrompt) {
         ScriptedSession session;
         SetUpCircuits(session.project());
         session.Script({kGoOn});
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunCircuitsScreen)) << c.what;
         EXPECT_EQ(session.project().circuits[2], c.stored) << c.what;
         const Screen& last = session.reads().back().screen;
@@ -285,7 +285,7 @@ TEST(CircuitsScreenTest, KeysAtTheLocationPrompt) {
         ScriptedSession session;
         SetUpCircuits(session.project());
         session.project().positions[6] = {"2ND ELECTRIC", 10, 200, 0, 0};
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunCircuitsScreen)) << c.what;
         EXPECT_EQ(session.project().circuits[c.circuit], c.stored) << c.what;
         const Screen& last = session.reads().back().screen;
@@ -321,7 +321,7 @@ TEST(CircuitsScreenTest, KeysAtTheOffsetPrompt) {
         ScriptedSession session;
         SetUpCircuits(session.project());
         session.Script({kGoOn});
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunCircuitsScreen));
         EXPECT_EQ(session.project().circuits[2], c.stored);
         EXPECT_EQ(ScriptedSession::PromptOf(session.reads().back().screen), c.then);
@@ -399,7 +399,7 @@ TEST(CircuitsScreenTest, MenuLeavesFromEveryPrompt) {
     for (const Steps& script : scripts) {
         ScriptedSession session;
         SetUpCircuits(session.project());
-        AddSteps(session, script);
+        session.Script(script);
         EXPECT_TRUE(session.Run(RunCircuitsScreen)) << session.reads().size();
         EXPECT_EQ(session.project().circuits[1], (Circuit{5, -85, 3}));
     }
@@ -411,14 +411,6 @@ TEST(CircuitsScreenTest, MovingOnFromCircuitSixHundredReturnsToTheMainMenu) {
     session.Script({kSkip, "600", kGoOn});
     EXPECT_TRUE(session.Run(RunCircuitsScreen));
     EXPECT_EQ(session.project().circuit_count, Project::kCircuits);
-}
-
-TEST(CircuitsScreenTest, MainMenuChoiceTwoOpensTheScreen) {
-    ScriptedSession session;
-    session.Script({"2", kMenu});
-    EXPECT_FALSE(session.RunProgram());
-    EXPECT_EQ(session.ScreenAt("POSITION ").TrimmedRow(10), "CIRCUIT DATA ENTRY -          1");
-    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
 }
 
 }  // namespace

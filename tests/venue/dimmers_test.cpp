@@ -129,7 +129,7 @@ TEST(DimmersScreenTest, KeysAtTheCapacityPrompt) {
         ScriptedSession session;
         SetUpDimmers(session.project());
         session.Script({kGoOn});
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunDimmersScreen)) << c.what;
         EXPECT_EQ(session.project().dimmers[2], c.stored) << c.what;
         const Screen& last = session.reads().back().screen;
@@ -240,18 +240,10 @@ TEST(DimmersScreenTest, MenuLeavesFromEveryPrompt) {
     for (const Steps& script : {Steps{kMenu}, Steps{"2", kMenu}, Steps{kSkip, kMenu}}) {
         ScriptedSession session;
         SetUpDimmers(session.project());
-        AddSteps(session, script);
+        session.Script(script);
         EXPECT_TRUE(session.Run(RunDimmersScreen));
         EXPECT_EQ(session.project().dimmers[1], (Dimmer{"DIM 1", 1000}));
     }
-}
-
-TEST(DimmersScreenTest, MainMenuChoiceThreeOpensTheScreen) {
-    ScriptedSession session;
-    session.Script({"3", "DIM 1", kMenu});
-    EXPECT_FALSE(session.RunProgram());
-    EXPECT_EQ(session.ScreenAt("DIMMER NAME ").TrimmedRow(10), "DIMMER DATA ENTRY   1");
-    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(FocusAreasScreenTest, KeysAtTheFieldPrompts) {
         ScriptedSession session;
         SetUpAreas(session.project());
         session.Script({kGoOn, kGoOn, "DC"});
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunFocusAreasScreen)) << c.what;
         EXPECT_EQ(session.project().focus_areas[3], c.stored) << c.what;
         EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), c.stored.InUse() ? 3 : 2) << c.what;
@@ -157,7 +157,7 @@ TEST(FocusAreasScreenTest, EachFieldFromTheReviewComesBackToTheReview) {
     for (const Case& c : cases) {
         ScriptedSession session;
         SetUpAreas(session.project());
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunFocusAreasScreen));
         EXPECT_EQ(session.project().focus_areas[1], c.stored);
         EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
@@ -205,7 +205,7 @@ TEST(FocusAreasScreenTest, SkipToWhereTakesOneToFiftyAndItsKeysAreThoseOfTheHeig
     for (const Case& c : cases) {
         ScriptedSession session;
         SetUpAreas(session.project());
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunFocusAreasScreen));
         EXPECT_EQ(ScriptedSession::PromptOf(session.reads().back().screen), c.then);
     }
@@ -243,18 +243,10 @@ TEST(FocusAreasScreenTest, MenuLeavesFromEveryPrompt) {
                                 Steps{"4", "U", kMenu}, Steps{kSkip, kMenu}}) {
         ScriptedSession session;
         SetUpAreas(session.project());
-        AddSteps(session, script);
+        session.Script(script);
         EXPECT_TRUE(session.Run(RunFocusAreasScreen));
         EXPECT_EQ(session.project().focus_areas[1], (FocusArea{"DSL", 5, 12, 8}));
     }
-}
-
-TEST(FocusAreasScreenTest, MainMenuChoiceFiveOpensTheScreen) {
-    ScriptedSession session;
-    session.Script({"5", "DSL", kMenu});
-    EXPECT_FALSE(session.RunProgram());
-    EXPECT_EQ(session.ScreenAt("HEIGHT").TrimmedRow(10), "FOCUS AREA DATA ENTRY         1");
-    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST(InstrumentsScreenTest, LimitsOfTheFields) {
     for (const Case& c : cases) {
         ScriptedSession session;
         session.Script({"LEKO"});
-        AddSteps(session, c.numbers);
+        session.Script(c.numbers);
         EXPECT_FALSE(session.Run(RunInstrumentsScreen));
         EXPECT_EQ(session.project().instrument_types[1], c.stored) << c.numbers.size();
         bool shown = false;
@@ -126,7 +126,7 @@ TEST(InstrumentsScreenTest, KeysAtTheFieldPrompts) {
         ScriptedSession session;
         SetUpTypes(session.project());
         session.Script({kGoOn, kGoOn, "ZOOM"});
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunInstrumentsScreen)) << c.what;
         EXPECT_EQ(session.project().instrument_types[3], c.stored) << c.what;
         EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 3) << c.what;
@@ -153,7 +153,7 @@ TEST(InstrumentsScreenTest, EachFieldFromTheReviewComesBackToTheReview) {
     for (const Case& c : cases) {
         ScriptedSession session;
         SetUpTypes(session.project());
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunInstrumentsScreen));
         EXPECT_EQ(session.project().instrument_types[1], c.stored);
         EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
@@ -237,7 +237,7 @@ TEST(InstrumentsScreenTest, SkipToWhereKeysAreThoseOfTheWattage) {
     for (const Case& c : cases) {
         ScriptedSession session;
         SetUpTypes(session.project());
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunInstrumentsScreen));
         EXPECT_EQ(ScriptedSession::PromptOf(session.reads().back().screen), c.then);
     }
@@ -256,18 +256,10 @@ TEST(InstrumentsScreenTest, MenuLeavesFromEveryPrompt) {
          {Steps{kMenu}, Steps{"2", kMenu}, Steps{"3", kMenu}, Steps{"4", kMenu}, Steps{kSkip, kMenu}}) {
         ScriptedSession session;
         SetUpTypes(session.project());
-        AddSteps(session, script);
+        session.Script(script);
         EXPECT_TRUE(session.Run(RunInstrumentsScreen));
         EXPECT_EQ(session.project().instrument_types[1], (InstrumentType{"PAR 64", 1000, 40, 3}));
     }
-}
-
-TEST(InstrumentsScreenTest, MainMenuChoiceFourOpensTheScreen) {
-    ScriptedSession session;
-    session.Script({"4", "LEKO", kMenu});
-    EXPECT_FALSE(session.RunProgram());
-    EXPECT_EQ(session.ScreenAt("WATTAGE ").TrimmedRow(10), "INSTRUMENT DATA ENTRY         1");
-    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
 }
 
 }  // namespace

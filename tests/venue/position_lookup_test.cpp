@@ -88,6 +88,22 @@ TEST(PositionLookupTest, ShowPositionBlockAndLine) {
     EXPECT_EQ(screen.TrimmedRow(12), "    STAGE RIGHT      8.0");
 }
 
+// Heights stored in tenths show in the number form as their own one-decimal value.
+TEST(PositionLookupTest, ThePositionLineShowsHeightsInTenthsExactly) {
+    struct Case {
+        int16_t tenths;
+        const char* shown;
+    } cases[] = {{87, "HEIGHT     8.7"},     {1, "HEIGHT     .1"},    {203, "HEIGHT     20.3"},
+                 {9999, "HEIGHT     999.9"}, {-57, "HEIGHT    -5.7"}, {120, "HEIGHT     12"}};
+    for (const Case& c : cases) {
+        Project project = NewProject("");
+        project.positions[5] = {"1ST ELECTRIC", 40, c.tenths, 0, 0};
+        Screen screen;
+        ShowPositionLine(screen, project, 5, "STAGE RIGHT ", 8);
+        EXPECT_EQ(screen.TrimmedRow(11).substr(49), c.shown) << c.tenths;
+    }
+}
+
 TEST(CircuitLookupTest, ReadsTheCircuitAndDescribesItsPlace) {
     Project project = NewProject("");
     project.circuits[7] = {5, -85, 3};

@@ -65,7 +65,7 @@ const Steps kFirstElectric = {"Y", "1ST ELECTRIC", "40", "18.5", "4", "20", "8",
 
 TEST(PositionsScreenTest, FullEntryIsDrawnAndStoredThenReviewed) {
     ScriptedSession session;
-    AddSteps(session, kFirstElectric);
+    session.Script(kFirstElectric);
     EXPECT_FALSE(session.Run(RunPositionsScreen));
     EXPECT_EQ(session.ScreenAt("HOW FAR UPSTAGE").Text(), kEntryAtPlaster);
     EXPECT_EQ(session.ScreenAt("YOUR CHOICE").Text(), kReview);
@@ -159,7 +159,7 @@ TEST(PositionsScreenTest, KeysAtTheFieldPrompts) {
         ScriptedSession session;
         SetUpTwoPositions(session);
         session.Script({kGoOn, "Y", "2ND"});
-        AddSteps(session, c.fields);
+        session.Script(c.fields);
         EXPECT_FALSE(session.Run(RunPositionsScreen)) << c.what;
         EXPECT_EQ(session.project().positions[2], c.stored) << c.what;
         EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2) << c.what;
@@ -186,7 +186,7 @@ TEST(PositionsScreenTest, MenuAtAnyFieldLeavesTheScreen) {
     };
     for (const Steps& script : scripts) {
         ScriptedSession session;
-        AddSteps(session, script);
+        session.Script(script);
         EXPECT_TRUE(session.Run(RunPositionsScreen)) << session.reads().size();
     }
 }
@@ -229,7 +229,7 @@ TEST(PositionsScreenTest, EachFieldFromTheReviewComesBackToTheReview) {
     for (const Case& c : cases) {
         ScriptedSession session;
         SetUpTwoPositions(session);
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunPositionsScreen));
         EXPECT_EQ(session.project().positions[1], c.stored);
         EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
@@ -318,7 +318,7 @@ TEST(PositionsScreenTest, KeysAtSkipToWhereAreThoseOfTheLength) {
     for (const Case& c : cases) {
         ScriptedSession session;
         session.Script({"Y", "BOOM", "12"});
-        AddSteps(session, c.answers);
+        session.Script(c.answers);
         EXPECT_FALSE(session.Run(RunPositionsScreen)) << c.what;
         EXPECT_EQ(session.project().positions[1].length, c.length) << c.what;
         EXPECT_EQ(ScriptedSession::PromptOf(session.reads().back().screen), c.next_prompt) << c.what;
@@ -355,15 +355,6 @@ TEST(PositionsScreenTest, MovingOnFromPositionFiftyReturnsToTheMainMenu) {
     session.project().positions[50] = {"SR BOOM", 20, 0, -30, 0};
     session.Script({kSkip, "50", kGoOn});
     EXPECT_TRUE(session.Run(RunPositionsScreen));
-}
-
-TEST(PositionsScreenTest, MainMenuChoiceOneOpensTheScreen) {
-    ScriptedSession session;
-    session.Script({"1", "Y", "BOOM", kMenu});
-    EXPECT_FALSE(session.RunProgram());
-    EXPECT_EQ(session.ScreenAt(kYesNo).TrimmedRow(10), "POSITION DATA ENTRY                     1");
-    EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 2);
-    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).TrimmedRow(3), "                             MAIN MENU");
 }
 
 }  // namespace

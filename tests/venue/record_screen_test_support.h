@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "support/scripted_session.h"
 
@@ -24,13 +23,6 @@ inline std::string PromptRows(std::string_view prompt) {
     std::string rows(prompt);
     rows.resize(Input::kAnswerColumn - 1, ' ');
     return rows + "?\n\n" + kKeyLine + "\n";
-}
-
-// A script held in a table of cases.
-using Steps = std::vector<ScriptStep>;
-
-inline void AddSteps(ScriptedSession& session, const Steps& steps) {
-    for (const ScriptStep& step : steps) session.console().Add(step.step);
 }
 
 // The same answer a number of times, such as "N" for every position that is not used.

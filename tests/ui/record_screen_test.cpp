@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "record_screen_test_support.h"
 #include "venue/focus_areas.h"
 #include "venue/positions.h"
+#include "venue/record_screen_test_support.h"
 
 namespace rigbook::testing {
 namespace {
@@ -38,8 +38,8 @@ TEST(RecordScreenTest, TheDistanceEnteredShowsTheSideChosen) {
             ScriptedSession session;
             session.project().positions[1] = {"PROSCENIUM", 30, 225, -12, -35};
             session.project().focus_areas[1] = {"DSL", 5, -12, 8};
-            AddSteps(session, c.before);
-            AddSteps(session, d.answers);
+            session.Script(c.before);
+            session.Script(d.answers);
             EXPECT_FALSE(session.Run(c.screen));
             EXPECT_EQ(session.ScreenAt(kUpDown).TrimmedRow(c.row), std::string("    ") + d.shown) << d.shown;
         }

@@ -1,0 +1,281 @@
+// The hanging lists: the walk over the positions with every key of its two questions, the whole printed job
+// for a small venue, the same job from answers given beforehand, and menu choice 7.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "reports/print_menu.h"
+#include "reports/reports.h"
+#include "support/scripted_session.h"
+
+namespace rigbook::testing {
+namespace {
+
+constexpr std::string_view kYourChoice = "YOUR CHOICE";
+constexpr std::string_view kPositionPrompt = "POSITION ";
+constexpr std::string_view kJobEnd = "\f\r\n";
+
+std::string ExpectedFile(const std::string& name) {
+    std::ifstream file(std::string(RIGBOOK_TEST_DATA) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(file) << name;
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A small venue: a pipe across the stage (1), an unused number (2), a boom (25), a boom without units (30),
+// a ladder running up and down stage (45) that the walk reaches only through SKIP, and two units not placed,
+// which list under position 0.
+Project SmallVenue() {
+    Project project = NewProject(std::string(kTestDate));
+    project.positions[1] = {"1ST ELECTRIC", 40, 185, -20, -35};
+    project.positions[25] = {"SR BOOM", 20, 0, -18, 40};
+    project.positions[30] = {"SL BOOM", 20, 0, 18, 40};
+    project.positions[45] = {"SL LADDER", 15, 0, 22, 60};
+    project.instrument_types[1] = {"6X9 ERS", 1000, 12, 1};
+    project.instrument_types[2] = {"PAR 64 MFL", 1000, 20, 3};
+    project.instrument_types[3] = {"8IN FRESNEL", 1000, 6, 2};
+    project.comments[1] = "GOBO: BREAKUP";
+    project.comments[2] = "IRIS";
+    // position, type, location, hanging method, circuit, cable run, dimmer, twofer, focus, color, comment
+    project.units[1] = {1, 1, -55, 0, 1, 15, 1, 2, 1, 4, 1, 0};
+    project.units[2] = {1, 1, 0, 1, 1, 4, 1, 1, 2, 4, 0, 0};
+    project.units[3] = {1, 2, 120, 0, 2, 3, 2, 0, 0, 0, 2, 0};
+    project.units[4] = {1, 2, -55, 9, 3, 302, 2, 7, 3, 17, 0, 0};
+    project.units[5] = {1, 3, 87, 0, 4, 303, 4, 6, 4, 60, 0, 0};
+    project.units[6] = {45, 2, 30, 3, 4, 8, 4, 0, 5, 2, 0, 0};
+    project.units[7] = {25, 1, 80, 0, 5, 25, 3, 4, 3, 2, 0, 0};
+    project.units[8] = {25, 3, 80, 0, 6, 25, 5, 9, 6, 0, 2, 0};
+    project.units[9] = {25, 3, -25, 2, 6, 30, 5, 10, 6, 0, 0, 0};
+    project.units[10] = {45, 3, 0, 0, 7, 12, 100, 8, 7, 0, 1, 0};
+    project.units[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    project.units[12] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    project.unit_count = 12;
+    return project;
+}
+
+// The position numbers of the screens the walk showed, in order.
+std::vector<int> PositionsShown(const ScriptedSession& session) {
+    constexpr std::string_view kForPosition = "FOR POSITION _# ";
+    std::vector<int> shown;
+    for (const ScriptedConsole::Read& read : session.reads()) {
+        const std::string row = read.screen.TrimmedRow(11);
+        if (ScriptedSession::PromptOf(read.screen) != kYourChoice || row.rfind(kForPosition, 0) != 0)
+            continue;
+        shown.push_back(std::stoi(row.substr(kForPosition.size())));
+    }
+    return shown;
+}
+
+// The position numbers of the lists in a job, in order.
+std::vector<int> ListsPrinted(const std::string& job) {
+    constexpr std::string_view kTitleEnd = ", POSITION  ";
+    std::vector<int> lists;
+    for (size_t at = job.find("HANGING LIST - "); at != std::string::npos;
+         at = job.find("HANGING LIST - ", at + 1)) {
+        lists.push_back(std::stoi(job.substr(job.find(kTitleEnd, at) + kTitleEnd.size())));
+    }
+    return lists;
+}
+
+TEST(HangingListsWalkTest, ThePositionScreen) {
+    ScriptedSession session;
+    session.project() = SmallVenue();
+    session.Script({kMenu});
+    EXPECT_TRUE(session.Run(RunHangingLists));
+    EXPECT_EQ(session.ScreenAt(kYourChoice).Text(),
+              R"(** RIGBOOK - PAPERWORK OF THE THEATRE LIGHTING DESIGNER **
+
+
+
+
+
+
+
+
+HANGING LISTS
+FOR POSITION _#  1           1ST ELECTRIC
+<1> PRINT FROM STAGE RIGHT OR FROM BOTTOM OF POSITION
+<2> PRINT FROM STAGE LEFT OR FROM TOP OF POSITION
+
+
+
+
+
+
+
+
+
+YOUR CHOICE                            ?
+
+1GO ON  2SKIP   3BACK   4       5COPY   6       7ZERO   8       9MENU   10MENU
+)");
+    // MENU at the first screen: the walk's job is its final form feed alone.
+    ASSERT_EQ(session.printer().jobs().size(), 1u);
+    EXPECT_EQ(session.printer().jobs()[0], kJobEnd);
+}
+
+TEST(HangingListsWalkTest, EveryKeyAtBothQuestions) {
+    struct Case {
+        const char* name;
+        std::vector<ScriptStep> script;
+        std::vector<int> shown;
+        std::vector<int> printed;
+        int position_questions;
+    } cases[] = {
+        {"a choice at each position in use up to 40", {"1", "2", "1"}, {1, 25, 30}, {1, 25}, 0},
+        {"GO ON passes a position without its list", {kGoOn, "1", kGoOn}, {1, 25, 30}, {25}, 0},
+        {"MENU ends the walk", {"1", kMenu}, {1, 25}, {1}, 0},
+        {"COPY and ZERO show the same screen again", {kCopy, kZero, "2", kMenu}, {1, 1, 1, 25}, {1}, 0},
+        {"BACK at position 1 stays there", {kBack, kMenu}, {1, 1}, {}, 0},
+        {"BACK to a position not in use asks for one", {kGoOn, kBack, kMenu}, {1, 25}, {}, 1},
+        {"SKIP above 40, then the walk ends", {kSkip, "45", "1"}, {1, 45}, {45}, 1},
+        {"SKIP back down, then on upward",
+         {kGoOn, kSkip, "1", "1", "1", "1"},
+         {1, 25, 1, 25, 30},
+         {1, 25},
+         1},
+        {"SKIP to position 0", {kSkip, "0", "1", kMenu}, {1, 0, 1}, {0}, 1},
+        {"GO ON at the position question", {kSkip, kGoOn, kMenu}, {1, 25}, {}, 1},
+        {"SKIP at the position question", {kSkip, kSkip, "30", kMenu}, {1, 30}, {}, 2},
+        {"COPY at the position question", {kGoOn, kSkip, kCopy, kMenu}, {1, 25, 25}, {}, 1},
+        {"ZERO at the position question", {kSkip, kZero, kMenu}, {1, 1}, {}, 1},
+        {"MENU at the position question", {kSkip, kMenu}, {1}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        session.project() = SmallVenue();
+        for (const ScriptStep& step : c.script) session.Script({step});
+        EXPECT_TRUE(session.Run(RunHangingLists)) << c.name;
+        EXPECT_EQ(PositionsShown(session), c.shown) << c.name;
+        EXPECT_EQ(session.TimesAsked(kPositionPrompt), c.position_questions) << c.name;
+        ASSERT_EQ(session.printer().jobs().size(), 1u) << c.name;
+        const std::string& job = session.printer().jobs()[0];
+        EXPECT_EQ(ListsPrinted(job), c.printed) << c.name;
+        if (c.printed.empty()) {
+            EXPECT_EQ(job, kJobEnd) << c.name;
+        } else {
+            EXPECT_TRUE(job.ends_with(std::string(kJobEnd) + std::string(kJobEnd))) << c.name;
+        }
+    }
+}
+
+TEST(HangingListsWalkTest, BackStepsDownPastPositionsNotInUse) {
+    // At 25, BACK finds 24 not in use; BACK again goes on down to 23, and so on to 1.
+    ScriptedSession session;
+    session.project() = SmallVenue();
+    session.Script({kGoOn});
+    for (int i = 0; i < 24; ++i) session.Script({kBack});
+    session.Script({kMenu});
+    EXPECT_TRUE(session.Run(RunHangingLists));
+    EXPECT_EQ(PositionsShown(session), (std::vector<int>{1, 25, 1}));
+    EXPECT_EQ(session.TimesAsked(kPositionPrompt), 23);
+    const Screen& asked = session.ScreenAt(kPositionPrompt);
+    EXPECT_EQ(asked.TrimmedRow(21), "POSITION NOT IN USE");
+    EXPECT_EQ(asked.TrimmedRow(11), "FOR POSITION _#  25          SR BOOM");
+}
+
+TEST(HangingListsWalkTest, ThePositionQuestionRefusesNumbersOutOfRangeOrNotInUse) {
+    struct Case {
+        const char* answer;
+        int row;
+        const char* message;
+    } cases[] = {
+        {"2", 21, "POSITION NOT IN USE"},
+        {"51", 22, "RESPONSE TOO HIGH, LIMIT =  50"},
+        {"-1", 22, "RESPONSE TOO LOW, LIMIT =  0"},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        session.project() = SmallVenue();
+        session.Script({kSkip, c.answer, "25", kMenu});
+        EXPECT_TRUE(session.Run(RunHangingLists)) << c.answer;
+        EXPECT_EQ(session.TimesAsked(kPositionPrompt), 2) << c.answer;
+        EXPECT_EQ(session.ScreenAt(kPositionPrompt, 1).TrimmedRow(c.row), c.message) << c.answer;
+        EXPECT_EQ(PositionsShown(session), (std::vector<int>{1, 25})) << c.answer;
+    }
+}
+
+TEST(HangingListsWalkTest, AStopKeyEndsOnlyTheUnitsOfThatPosition) {
+    ScriptedSession session;
+    session.project() = SmallVenue();
+    session.Script({"1", kStopKey, "1", kMenu});
+    EXPECT_TRUE(session.Run(RunHangingLists));
+    ASSERT_EQ(session.printer().jobs().size(), 1u);
+    const std::string& job = session.printer().jobs()[0];
+    EXPECT_EQ(ListsPrinted(job), (std::vector<int>{1, 25}));
+    // Position 1 printed its first unit only and counted only it; position 25 printed all three.
+    const std::string first_list = job.substr(0, job.find("HANGING LIST - SR BOOM"));
+    EXPECT_NE(first_list.find("\r\n 1   6X9 ERS"), std::string::npos);
+    EXPECT_EQ(first_list.find("\r\n 4   PAR 64 MFL"), std::string::npos);
+    EXPECT_NE(first_list.find("\r\n\r\n     1        6X9 ERS\r\n\r\nTOTAL CABLES"), std::string::npos);
+    for (const char* unit : {"\r\n 7   6X9", "\r\n 8   8IN", "\r\n 9   8IN"}) {
+        EXPECT_NE(job.find(unit), std::string::npos) << unit;
+    }
+}
+
+TEST(HangingListsJobTest, TheWalkOverASmallVenuePrintsOneJob) {
+    // Position 0 from stage left through SKIP (after a number not in use), position 1 from stage right, the
+    // boom from the top, the boom without units passed by SKIP to the ladder above 40.
+    ScriptedSession session;
+    session.project() = SmallVenue();
+    session.Script({kSkip, "3", "0", "2", "1", "2", kSkip, "45", "1"});
+    const Project before = session.project();
+    EXPECT_TRUE(session.Run(RunHangingLists));
+    EXPECT_EQ(PositionsShown(session), (std::vector<int>{1, 0, 1, 25, 30, 45}));
+    EXPECT_EQ(session.ScreenAt(kYourChoice, 1).TrimmedRow(11), "FOR POSITION _#  0           NOT USED");
+    EXPECT_EQ(session.ScreenAt(kPositionPrompt, 1).TrimmedRow(21), "POSITION NOT IN USE");
+    ASSERT_EQ(session.printer().jobs().size(), 1u);
+    EXPECT_EQ(session.printer().jobs()[0], ExpectedFile("hanging_lists.txt"));
+    EXPECT_TRUE(session.project() == before);
+}
+
+ReportAnswers Answers(HangingDirection direction, std::vector<int> positions = {}) {
+    ReportAnswers answers;
+    answers.direction = direction;
+    answers.positions = std::move(positions);
+    return answers;
+}
+
+TEST(HangingListsJobTest, AnswersGivenBeforehandPrintWhatTheWalkPrints) {
+    constexpr HangingDirection kFromStageRight = HangingDirection::kFromStageRight;
+    constexpr HangingDirection kFromStageLeft = HangingDirection::kFromStageLeft;
+    struct Case {
+        const char* name;
+        std::vector<ScriptStep> walk;
+        ReportAnswers answers;
+    } cases[] = {
+        {"every position up to 40 from stage right", {"1", "1", "1"}, Answers(kFromStageRight)},
+        {"every position up to 40 from stage left", {"2", "2", "2"}, Answers(kFromStageLeft)},
+        {"positions asked for", {kSkip, "45", "2"}, Answers(kFromStageLeft, {45})},
+        {"positions without a list print nothing", {kMenu}, Answers(kFromStageRight, {30, 2, 51, -1, 32767})},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession walked;
+        walked.project() = SmallVenue();
+        for (const ScriptStep& step : c.walk) walked.Script({step});
+        EXPECT_TRUE(walked.Run(RunHangingLists)) << c.name;
+        ScriptedSession answered;
+        answered.project() = SmallVenue();
+        EXPECT_TRUE(answered.Run([&](Session& s) { PrintHangingLists(s, c.answers); })) << c.name;
+        ASSERT_EQ(answered.printer().jobs().size(), 1u) << c.name;
+        EXPECT_EQ(answered.printer().jobs(), walked.printer().jobs()) << c.name;
+        EXPECT_TRUE(answered.reads().empty()) << c.name;
+    }
+}
+
+TEST(HangingListsJobTest, IsPrintOutMenuChoice7) {
+    ScriptedSession session;
+    session.project() = SmallVenue();
+    session.Script({"7", "1", kMenu, kMenu});
+    EXPECT_TRUE(session.Run(RunPrintMenu));
+    ASSERT_EQ(session.printer().jobs().size(), 1u);
+    EXPECT_EQ(ListsPrinted(session.printer().jobs()[0]), (std::vector<int>{1}));
+    EXPECT_EQ(session.ScreenAt(kYourChoice, 3).TrimmedRow(21), "PRINTED TO MEMORY");
+}
+
+}  // namespace
+}  // namespace rigbook::testing

@@ -14,6 +14,7 @@
 #include "commands/command_arguments.h"
 #include "commands/unattended_session.h"
 #include "model/record_lookup.h"
+#include "reports/hanging_list.h"
 #include "reports/print_menu.h"
 #include "reports/reports.h"
 
@@ -89,6 +90,20 @@ struct PrintableReport {
 
 // The reports by word, in the order of the print-out menu, then the all-errors test.
 constexpr std::array kReports = {
+    PrintableReport{"positions", 1, RangeOf::kNone, kAsksNothing, &AsksNothing<RunPositionListing>},
+    PrintableReport{"circuits", 2, RangeOf::kCircuits, kAsksNothing, &Answered<PrintCircuitListing>},
+    PrintableReport{"inventory", 3, RangeOf::kNone, kAsksNothing, &AsksNothing<RunInstrumentInventory>},
+    PrintableReport{"focus-areas", 4, RangeOf::kNone, kAsksNothing, &AsksNothing<RunFocusAreaListing>},
+    PrintableReport{"comments", 5, RangeOf::kNone, kAsksNothing, &AsksNothing<RunCommentListing>},
+    PrintableReport{"schedule", 6, RangeOf::kUnits, kAsksWide, &Answered<PrintUnitSchedule>},
+    PrintableReport{"hanging", 7, RangeOf::kNone, kAsksHanging, &Answered<PrintHangingLists>},
+    PrintableReport{"patch-by-circuits", 8, RangeOf::kDimmers, kAsksNothing, &Answered<PrintPatchByCircuits>},
+    PrintableReport{"patch-by-units", 9, RangeOf::kDimmers, kAsksNothing, &Answered<PrintPatchByUnits>},
+    PrintableReport{"colour-cuts", 10, RangeOf::kNone, kAsksNothing, &AsksNothing<RunColorCuts>},
+    PrintableReport{"cables", 11, RangeOf::kNone, kAsksNothing, &AsksNothing<RunCableRequirements>},
+    PrintableReport{"no-circuit", 12, RangeOf::kNone, kAsksNothing, &AsksNothing<RunUnassignedCircuits>},
+    PrintableReport{"no-dimmer", 13, RangeOf::kNone, kAsksNothing, &AsksNothing<RunUnassignedDimmers>},
+    PrintableReport{"dimmer-order", 15, RangeOf::kDimmers, kAsksWide, &Answered<PrintUnitsByDimmer>},
     PrintableReport{"errors", 0, RangeOf::kNone, kAsksThreefers, &AllErrors},
 };
 
@@ -172,7 +187,7 @@ std::optional<std::vector<int>> ParsePositions(std::string_view text) {
 std::string PositionsInUse(const Project& project) {
     std::vector<int> in_use;
     for (int p = 0; p <= Project::kPositions; ++p) {
-        if (PositionOf(project, p).length >= 1) in_use.push_back(p);
+        if (PositionInUse(project, p)) in_use.push_back(p);
     }
     return CommaList(in_use, [](int p) { return std::to_string(p); });
 }
@@ -230,7 +245,7 @@ std::string CheckAgainstProject(const PrintAnswers& answers, const PrintableRepo
         }
     }
     for (int position : answers.report.positions) {
-        if (PositionOf(project, position).length < 1) {
+        if (!PositionInUse(project, position)) {
             return "position " + std::to_string(position) +
                    " is not in use (positions in use: " + PositionsInUse(project) + ")";
         }

@@ -9,6 +9,8 @@
 
 #include "model/plot.h"
 #include "model/record_lookup.h"
+#include "reports/dimmer_patch.h"
+#include "reports/instrument_inventory.h"
 #include "ui/number_text.h"
 #include "venue/circuit_lookup.h"
 #include "venue/position_lookup.h"
@@ -79,13 +81,6 @@ std::string PatchedCircuits(const Project& project, int dimmer) {
     return list;
 }
 
-std::string_view DimmerStatus(int capacity, int load) {
-    if (load <= 0) return "VACANT";
-    if (capacity > load) return "OK";
-    if (capacity == load) return "CAPACITY";
-    return "OVERLOAD";
-}
-
 }  // namespace
 
 std::string CsvField(std::string_view text) {
@@ -150,7 +145,7 @@ std::string DimmersCsv(const Project& project) {
         const Dimmer& dimmer = project.dimmers[d];
         const int load = DimmerLoad(project, d);
         csv.Add(d).Add(dimmer.name).Add(dimmer.capacity).Add(load).Add(PatchedCircuits(project, d));
-        csv.Add(DimmerStatus(dimmer.capacity, load));
+        csv.Add(DimmerStatusText(DimmerStatusOf(dimmer.capacity, load)));
         csv.EndRow();
     }
     return csv.Take();
@@ -158,18 +153,13 @@ std::string DimmersCsv(const Project& project) {
 
 std::string InstrumentsCsv(const Project& project) {
     CsvText csv({"TYPE", "NAME", "WATTAGE", "STOCK", "FRAME SIZE", "IN USE", "AVAILABLE", "RENTAL"});
-    std::array<int, Project::kInstrumentTypes + 1> in_use{};
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
-        const int type = project.units[u].instrument_type;
-        if (type >= 1 && type <= Project::kInstrumentTypes) ++in_use[type];
-    }
+    const TypeUseCounts in_use = CountUnitsByType(project);
     for (int t = 1; t <= Project::kInstrumentTypes; ++t) {
         const InstrumentType& type = project.instrument_types[t];
         if (type.wattage == 0) continue;
-        const int available = std::max(type.stock - in_use[t], 0);
-        const int rental = std::max(in_use[t] - type.stock, 0);
+        const StockBalance balance = StockBalanceOf(in_use[t], type.stock);
         csv.Add(t).Add(type.name).Add(type.wattage).Add(type.stock).Add(type.frame_size);
-        csv.Add(in_use[t]).Add(available).Add(rental);
+        csv.Add(in_use[t]).Add(balance.available).Add(balance.rental);
         csv.EndRow();
     }
     return csv.Take();

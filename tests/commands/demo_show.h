@@ -1,5 +1,5 @@
 // The demonstration show of examples/DEMO.DAT, built in code: a small proscenium house with a front-of-house
-// catwalk, three electrics and two booms, twenty-four units with two twofer pairs, colours on every unit
+// bridge, three electrics and two booms, twenty-four units with two twofer pairs, colours on every unit
 // but one, a unit still without circuit or dimmer, a boom unit not yet patched, and a short rental of PARs.
 #pragma once
 
@@ -14,7 +14,7 @@ namespace rigbook::testing {
 inline Project DemoShow() {
     Project project = NewProject(std::string(kTestDate));
     // name, length, height (tenths), to centerline (stage-right end for 1 to 19), to plaster (tenths)
-    project.positions[1] = {"FOH CATWALK", 36, 240, -18, 300};
+    project.positions[1] = {"FOH BRIDGE", 36, 240, -18, 300};
     project.positions[2] = {"1ST ELECTRIC", 40, 210, -20, -40};
     project.positions[3] = {"2ND ELECTRIC", 40, 210, -20, -120};
     project.positions[4] = {"3RD ELECTRIC", 36, 220, -18, -200};

@@ -142,6 +142,22 @@ void WriteFinding(PrintStream& out, const ErrorFinding& finding) {
     out.LineEnd();
 }
 
+namespace {
+
+// The printed job: the two banner lines and the title (no date or project title), then the findings.
+void PrintFindings(PrintOut& job, const BannerLines& banner, const std::vector<ErrorFinding>& findings) {
+    job.out().Text(banner.first).LineEnd().Text(banner.second).LineEnd().Text(kTitle).LineEnd();
+    for (const ErrorFinding& finding : findings) WriteFinding(job.out(), finding);
+}
+
+}  // namespace
+
+PrintResult PrintAllErrors(Session& session, bool show_threefers) {
+    PrintOut job(session);
+    PrintFindings(job, BuildBanner(), FindAllErrors(session.project, show_threefers));
+    return job.Finish();
+}
+
 void RunAllErrorsTest(Session& session) {
     Screen& screen = session.screen();
     Input& input = session.input;
@@ -153,10 +169,6 @@ void RunAllErrorsTest(Session& session) {
     for (std::string_view line : kPrinterQuestion) screen.PrintAt(row++, 1, line);
     screen.LineEnd();
     bool to_printer = input.ReadYesNo();
-    PrintOut job(session);
-    if (to_printer) {
-        job.out().Text(banner.first).LineEnd().Text(banner.second).LineEnd().Text(kTitle).LineEnd();
-    }
 
     row = kQuestionRow;
     for (std::string_view line : kThreeferQuestion) screen.PrintAt(row++, 1, line);
@@ -168,12 +180,11 @@ void RunAllErrorsTest(Session& session) {
     ScreenSink screen_sink(screen);
     PrintStream screen_lines(screen_sink);
     std::vector<ErrorFinding> findings = FindAllErrors(session.project, show_threefers);
-    for (const ErrorFinding& finding : findings) {
-        WriteFinding(screen_lines, finding);
-        if (to_printer) WriteFinding(job.out(), finding);
-    }
+    for (const ErrorFinding& finding : findings) WriteFinding(screen_lines, finding);
     // The job goes to the printer before the closing prompt, so that the screen can tell where it went.
     if (to_printer) {
+        PrintOut job(session);
+        PrintFindings(job, banner, findings);
         PrintResult result = job.Finish();
         screen_lines.Text(result.message).LineEnd();
     }

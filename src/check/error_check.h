@@ -42,6 +42,10 @@ std::vector<ErrorFinding> FindAllErrors(const Project& project, bool show_threef
 // Writes one finding line: its text and numbers, each further number in the next zone. Ends the line.
 void WriteFinding(PrintStream& out, const ErrorFinding& finding);
 
+// The print-out of the test for answers given beforehand: the job that the screen sends when the findings
+// go to the printer as well, printed without asking.
+PrintResult PrintAllErrors(Session& session, bool show_threefers);
+
 // The screen of main-menu choice 8: the two questions, the findings, and back to the main menu.
 void RunAllErrorsTest(Session& session);
 

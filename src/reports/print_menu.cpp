@@ -97,8 +97,7 @@ private:
     }
 
     void AskTitle() {
-        const std::string& answer = session_.input.AskText(kTitlePrompt, kMaxTitleAnswer);
-        session_.project.title = std::string(kTitlePrompt) + answer;
+        session_.project.title = ProjectTitleOf(session_.input.AskText(kTitlePrompt, kMaxTitleAnswer));
     }
 
     void RunReport() {
@@ -116,6 +115,10 @@ private:
 };
 
 }  // namespace
+
+std::string ProjectTitleOf(std::string_view answer) {
+    return std::string(kTitlePrompt) + std::string(answer.substr(0, kMaxTitleAnswer));
+}
 
 void RunPrintMenu(Session& session) {
     RunPrintMenuWith(session, kPrintMenuChoices);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "reports/reports.h"
@@ -38,6 +39,10 @@ inline constexpr PrintMenuTable kPrintMenuChoices = {{
     {"<14> CHANGE PROJECT TITLE - IDENTIFY THE PRINT - OUTS", nullptr},
     {"<15> UNITS LISTED IN ORDER BY DIMMERS - DIMMER LOAD DETAIL", &RunUnitsByDimmer},
 }};
+
+// The project title that an answer to the title choice gives: "PROJECT TITLE = " followed by at most 39
+// characters of the answer.
+std::string ProjectTitleOf(std::string_view answer);
 
 // Runs the print-out menu until a navigation key returns to the main menu.
 void RunPrintMenu(Session& session);

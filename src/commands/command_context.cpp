@@ -1,0 +1,56 @@
+// The steps the shell commands share.
+#include "commands/command_context.h"
+
+#include <ostream>
+
+#include "commands/show_file.h"
+#include "storage/disk.h"
+
+namespace rigbook {
+
+int UsageError(CommandContext& context, std::string_view command, std::string_view message) {
+    context.err << "rigbook " << command << ": " << message << '\n';
+    return kExitUsage;
+}
+
+CommandStart StartCommand(std::span<const std::string> arguments, std::span<const OptionSpec> options,
+                          std::string_view command, std::string_view word_name,
+                          void (*help)(std::ostream& out), CommandContext& context) {
+    CommandStart start{ParseCommandArguments(arguments, options), std::nullopt};
+    const CommandArguments& parsed = start.arguments;
+    if (!parsed.error.empty()) {
+        start.status = UsageError(context, command, parsed.error);
+    } else if (parsed.help) {
+        help(context.out);
+        start.status = kExitDone;
+    } else if (parsed.words.size() != 2) {
+        start.status = UsageError(context, command,
+                                  "needs FILE.DAT and " + std::string(word_name) + " (try 'rigbook " +
+                                      std::string(command) + " --help')");
+    }
+    return start;
+}
+
+std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context) {
+    ProjectFileRead read = ReadShowFile(path, NewProject(context.clock.Today()));
+    if (!read.project) context.err << "rigbook: " << read.refusal << '\n';
+    return std::move(read.project);
+}
+
+int WriteOutput(std::string_view text, const std::optional<std::string>& path, CommandContext& context) {
+    auto write = [text](std::ostream& stream) {
+        stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+        stream.flush();
+        return static_cast<bool>(stream);
+    };
+    if (!path) {
+        if (write(context.out)) return kExitDone;
+        context.err << "rigbook: cannot write to standard output\n";
+        return kExitRefused;
+    }
+    if (ReplaceFile(*path, write)) return kExitDone;
+    context.err << "rigbook: cannot write " << *path << '\n';
+    return kExitRefused;
+}
+
+}  // namespace rigbook

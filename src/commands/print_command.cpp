@@ -1,0 +1,313 @@
+// The print command: the report table, the options that answer the print-outs' questions, and the run of
+// the print-out on a session without a terminal.
+#include "commands/print_command.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "check/error_check.h"
+#include "commands/command_arguments.h"
+#include "commands/unattended_session.h"
+#include "model/record_lookup.h"
+#include "reports/hanging_list.h"
+#include "reports/print_menu.h"
+#include "reports/reports.h"
+
+namespace rigbook {
+
+namespace {
+
+constexpr std::string_view kCommand = "print";
+
+constexpr std::string_view kWide = "--wide";
+constexpr std::string_view kRange = "--range";
+constexpr std::string_view kFrom = "--from";
+constexpr std::string_view kPositions = "--positions";
+constexpr std::string_view kThreefers = "--threefers";
+constexpr std::string_view kTitle = "--title";
+constexpr std::string_view kOutput = "--output";
+constexpr std::array<OptionSpec, 7> kOptions = {{
+    {kWide, ""},
+    {kRange, "LOW-HIGH"},
+    {kFrom, "stage-right|stage-left"},
+    {kPositions, "LIST"},
+    {kThreefers, ""},
+    {kTitle, "TEXT"},
+    {kOutput, "PATH"},
+}};
+
+constexpr std::string_view kAllErrorsTestText = "the all-errors test of the main menu";
+
+constexpr std::string_view kFromStageRight = "stage-right";
+constexpr std::string_view kFromStageLeft = "stage-left";
+
+// The records a report's range runs over, if it asks for one.
+enum class RangeOf { kNone, kCircuits, kUnits, kDimmers };
+
+// The questions a report asks besides its range, as flags.
+enum Questions : unsigned {
+    kAsksNothing = 0,
+    kAsksWide = 1,
+    kAsksHanging = 2,
+    kAsksThreefers = 4,
+};
+
+// The answers of every print-out the command can make.
+struct PrintAnswers {
+    ReportAnswers report;
+    bool show_threefers = false;
+};
+
+using PrintEntry = void (*)(Session& session, const PrintAnswers& answers);
+
+// A print-out that asks nothing runs as its menu choice runs it.
+template <ReportFunction run>
+void AsksNothing(Session& session, const PrintAnswers&) {
+    run(session);
+}
+
+template <void (*print)(Session&, const ReportAnswers&)>
+void Answered(Session& session, const PrintAnswers& answers) {
+    print(session, answers.report);
+}
+
+void AllErrors(Session& session, const PrintAnswers& answers) {
+    PrintAllErrors(session, answers.show_threefers);
+}
+
+struct PrintableReport {
+    std::string_view word;
+    int menu_choice;  // 0: not on the print-out menu
+    RangeOf range;
+    unsigned questions;
+    PrintEntry entry;
+};
+
+// The reports by word, in the order of the print-out menu, then the all-errors test.
+constexpr std::array kReports = {
+    PrintableReport{"positions", 1, RangeOf::kNone, kAsksNothing, &AsksNothing<RunPositionListing>},
+    PrintableReport{"circuits", 2, RangeOf::kCircuits, kAsksNothing, &Answered<PrintCircuitListing>},
+    PrintableReport{"inventory", 3, RangeOf::kNone, kAsksNothing, &AsksNothing<RunInstrumentInventory>},
+    PrintableReport{"focus-areas", 4, RangeOf::kNone, kAsksNothing, &AsksNothing<RunFocusAreaListing>},
+    PrintableReport{"comments", 5, RangeOf::kNone, kAsksNothing, &AsksNothing<RunCommentListing>},
+    PrintableReport{"schedule", 6, RangeOf::kUnits, kAsksWide, &Answered<PrintUnitSchedule>},
+    PrintableReport{"hanging", 7, RangeOf::kNone, kAsksHanging, &Answered<PrintHangingLists>},
+    PrintableReport{"patch-by-circuits", 8, RangeOf::kDimmers, kAsksNothing, &Answered<PrintPatchByCircuits>},
+    PrintableReport{"patch-by-units", 9, RangeOf::kDimmers, kAsksNothing, &Answered<PrintPatchByUnits>},
+    PrintableReport{"colour-cuts", 10, RangeOf::kNone, kAsksNothing, &AsksNothing<RunColorCuts>},
+    PrintableReport{"cables", 11, RangeOf::kNone, kAsksNothing, &AsksNothing<RunCableRequirements>},
+    PrintableReport{"no-circuit", 12, RangeOf::kNone, kAsksNothing, &AsksNothing<RunUnassignedCircuits>},
+    PrintableReport{"no-dimmer", 13, RangeOf::kNone, kAsksNothing, &AsksNothing<RunUnassignedDimmers>},
+    PrintableReport{"dimmer-order", 15, RangeOf::kDimmers, kAsksWide, &Answered<PrintUnitsByDimmer>},
+    PrintableReport{"errors", 0, RangeOf::kNone, kAsksThreefers, &AllErrors},
+};
+
+std::string ReportList() {
+    return CommaList(kReports, [](const PrintableReport& report) { return report.word; });
+}
+
+const PrintableReport* FindReport(std::string_view word) {
+    auto found =
+        std::find_if(kReports.begin(), kReports.end(), [&](const auto& r) { return r.word == word; });
+    return found == kReports.end() ? nullptr : &*found;
+}
+
+// Whether the report takes an option; the title and the output go with every report.
+bool Takes(const PrintableReport& report, std::string_view option) {
+    if (option == kWide) return (report.questions & kAsksWide) != 0;
+    if (option == kRange) return report.range != RangeOf::kNone;
+    if (option == kFrom || option == kPositions) return (report.questions & kAsksHanging) != 0;
+    if (option == kThreefers) return (report.questions & kAsksThreefers) != 0;
+    return true;
+}
+
+std::vector<OptionSpec> OptionsOf(const PrintableReport& report) {
+    std::vector<OptionSpec> options;
+    for (const OptionSpec& option : kOptions) {
+        if (Takes(report, option.name)) options.push_back(option);
+    }
+    return options;
+}
+
+std::string_view RecordsWord(RangeOf range) {
+    switch (range) {
+        case RangeOf::kCircuits: return "circuits";
+        case RangeOf::kUnits: return "units";
+        case RangeOf::kDimmers: return "dimmers";
+        case RangeOf::kNone: break;
+    }
+    return "";
+}
+
+int HighestOf(const Project& project, RangeOf range) {
+    switch (range) {
+        case RangeOf::kCircuits: return ExistingCircuits(project);
+        case RangeOf::kUnits: return ExistingUnits(project);
+        case RangeOf::kDimmers: return ExistingDimmers(project);
+        case RangeOf::kNone: break;
+    }
+    return 0;
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+// "LOW-HIGH", or one number for a range of one.
+std::optional<Range> ParseRange(std::string_view text) {
+    const size_t dash = text.find('-');
+    std::optional<int> low = WholeNumber(text.substr(0, dash));
+    std::optional<int> high = dash == std::string_view::npos ? low : WholeNumber(text.substr(dash + 1));
+    if (!low || !high) return std::nullopt;
+    return Range{*low, *high, false};
+}
+
+// "1,3,20".
+std::optional<std::vector<int>> ParsePositions(std::string_view text) {
+    std::vector<int> positions;
+    for (;;) {
+        const size_t comma = text.find(',');
+        std::optional<int> number = WholeNumber(text.substr(0, comma));
+        if (!number) return std::nullopt;
+        positions.push_back(*number);
+        if (comma == std::string_view::npos) return positions;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+// The positions that a hanging list can be printed for, as a list for a message.
+std::string PositionsInUse(const Project& project) {
+    std::vector<int> in_use;
+    for (int p = 0; p <= Project::kPositions; ++p) {
+        if (PositionInUse(project, p)) in_use.push_back(p);
+    }
+    return CommaList(in_use, [](int p) { return std::to_string(p); });
+}
+
+// The answers the options give, checked against the project read.
+struct AnswerCheck {
+    PrintAnswers answers;
+    std::string error;
+};
+
+AnswerCheck AnswersFrom(const CommandArguments& arguments, const PrintableReport& report) {
+    AnswerCheck check;
+    ReportAnswers& answers = check.answers.report;
+    answers.wide = arguments.Has(kWide);
+    check.answers.show_threefers = arguments.Has(kThreefers);
+    if (std::optional<std::string> range = arguments.Value(kRange)) {
+        answers.range = ParseRange(*range);
+        if (!answers.range) check.error = "range '" + *range + "' is not LOW-HIGH, for example 1-20";
+    }
+    if (std::optional<std::string> from = arguments.Value(kFrom)) {
+        if (*from == kFromStageRight) {
+            answers.direction = HangingDirection::kFromStageRight;
+        } else if (*from == kFromStageLeft) {
+            answers.direction = HangingDirection::kFromStageLeft;
+        } else {
+            check.error = "unknown direction '" + *from + "' (directions: stage-right, stage-left)";
+        }
+    }
+    if (std::optional<std::string> list = arguments.Value(kPositions)) {
+        std::optional<std::vector<int>> positions = ParsePositions(*list);
+        if (positions) {
+            answers.positions = *positions;
+        } else {
+            check.error = "positions '" + *list + "' are not a list of numbers, for example 1,3,20";
+        }
+    }
+    for (const auto& [option, value] : arguments.options) {
+        if (!Takes(report, option)) {
+            check.error = "report '" + std::string(report.word) + "' does not take " + option +
+                          " (its options: " + OptionList(OptionsOf(report)) + ")";
+        }
+    }
+    return check;
+}
+
+// What the answers ask of the project: a range within its records, positions that are in use.
+std::string CheckAgainstProject(const PrintAnswers& answers, const PrintableReport& report,
+                                const Project& project) {
+    if (const std::optional<Range>& range = answers.report.range) {
+        const int highest = HighestOf(project, report.range);
+        if (range->low < 1 || range->high < range->low || range->high > highest) {
+            return "range " + std::to_string(range->low) + "-" + std::to_string(range->high) +
+                   " is outside the project (" + std::string(RecordsWord(report.range)) + " 1 to " +
+                   std::to_string(highest) + ")";
+        }
+    }
+    for (int position : answers.report.positions) {
+        if (!PositionInUse(project, position)) {
+            return "position " + std::to_string(position) +
+                   " is not in use (positions in use: " + PositionsInUse(project) + ")";
+        }
+    }
+    return "";
+}
+
+void WriteHelp(std::ostream& out) {
+    out << "usage: rigbook print FILE.DAT REPORT [options]\n"
+           "\n"
+           "Writes one print-out of the project in FILE.DAT to standard output, byte for byte the job that\n"
+           "the print-out menu sends for the same answers: CR LF line ends and form feeds, headed with\n"
+           "today's date and \"A NO NAME PROJECT\" unless --title is given.\n"
+           "\n"
+           "Reports:\n";
+    for (const PrintableReport& report : kReports) {
+        out << HelpLine(report.word, report.menu_choice > 0 ? kPrintMenuChoices[report.menu_choice - 1].text
+                                                            : kAllErrorsTestText);
+    }
+    out << "\n"
+           "Options (the answers to the print-out's questions):\n"
+           "  --wide              the 130-column layout\n"
+           "  --range LOW-HIGH    only these units, circuits or dimmers (default: all of them)\n"
+           "  --from stage-right|stage-left\n"
+           "                      the end of each position the hanging lists start from (default:\n"
+           "                      stage-right, which is also the bottom of an upright position)\n"
+           "  --positions LIST    the positions to print hanging lists for, such as 1,3,20 (default:\n"
+           "                      every position 1 to 40 in use)\n"
+           "  --threefers         list the threefer rings in the all-errors test\n"
+           "  --title TEXT        the project title: \"PROJECT TITLE = \" and up to 39 characters of TEXT\n"
+           "  --output PATH       write the print-out to PATH instead of standard output\n"
+           "  -h, --help          show this help\n"
+           "\n"
+           "A report takes only the options of its own questions; --title and --output go with every one.\n";
+    for (const PrintableReport& report : kReports) {
+        out << "  " << report.word << ": " << OptionList(OptionsOf(report)) << '\n';
+    }
+}
+
+}  // namespace
+
+int RunPrintCommand(std::span<const std::string> argument_list, CommandContext& context) {
+    const CommandStart start = StartCommand(argument_list, kOptions, kCommand, "REPORT", &WriteHelp, context);
+    if (start.status) return *start.status;
+    const CommandArguments& arguments = start.arguments;
+    const PrintableReport* report = FindReport(arguments.words[1]);
+    if (report == nullptr) {
+        return UsageError(context, kCommand,
+                          "unknown report '" + arguments.words[1] + "' (reports: " + ReportList() + ")");
+    }
+    AnswerCheck check = AnswersFrom(arguments, *report);
+    if (!check.error.empty()) return UsageError(context, kCommand, check.error);
+
+    std::optional<Project> project = ReadProjectArgument(arguments.words[0], context);
+    if (!project) return kExitRefused;
+    std::string outside = CheckAgainstProject(check.answers, *report, *project);
+    if (!outside.empty()) return UsageError(context, kCommand, outside);
+    if (std::optional<std::string> title = arguments.Value(kTitle)) project->title = ProjectTitleOf(*title);
+
+    UnattendedSession unattended(std::move(*project));
+    report->entry(unattended.session(), check.answers);
+    return WriteOutput(unattended.PrintedText(), arguments.Value(kOutput), context);
+}
+
+}  // namespace rigbook

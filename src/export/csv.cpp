@@ -1,0 +1,168 @@
+// Writing the tables as CSV.
+#include "export/csv.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <vector>
+
+#include "model/plot.h"
+#include "model/record_lookup.h"
+#include "reports/dimmer_patch.h"
+#include "reports/instrument_inventory.h"
+#include "ui/number_text.h"
+#include "venue/circuit_lookup.h"
+#include "venue/position_lookup.h"
+
+namespace rigbook {
+
+namespace {
+
+constexpr std::string_view kRowEnd = "\r\n";
+constexpr std::string_view kNeedsQuotes = ",\"\r\n";
+
+// The rows of one table.
+class CsvText {
+public:
+    explicit CsvText(std::initializer_list<std::string_view> header) {
+        for (std::string_view name : header) Add(name);
+        EndRow();
+    }
+
+    CsvText& Add(std::string_view text) {
+        if (!row_started_) {
+            row_started_ = true;
+        } else {
+            text_ += ',';
+        }
+        text_ += CsvField(text);
+        return *this;
+    }
+    CsvText& Add(int number) { return Add(std::to_string(number)); }
+    // Feet with one decimal: 12.0, -2.5.
+    CsvText& AddFeet(double feet) {
+        std::array<char, 32> digits{};
+        auto result =
+            std::to_chars(digits.data(), digits.data() + digits.size(), feet, std::chars_format::fixed, 1);
+        return Add(std::string_view(digits.data(), result.ptr - digits.data()));
+    }
+    // A direction word as the screens show it, without its trailing blank.
+    CsvText& AddWord(std::string_view word) {
+        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+        return Add(word);
+    }
+    void EndRow() {
+        text_ += kRowEnd;
+        row_started_ = false;
+    }
+    std::string Take() { return std::move(text_); }
+
+private:
+    std::string text_;
+    bool row_started_ = false;
+};
+
+// The distinct circuits of the units patched to a dimmer, placed or not, in order of the first unit on each.
+std::string PatchedCircuits(const Project& project, int dimmer) {
+    std::vector<int> circuits;
+    for (int u = 1; u <= ExistingUnits(project); ++u) {
+        const Unit& unit = project.units[u];
+        if (unit.dimmer != dimmer || unit.circuit == 0) continue;
+        if (std::find(circuits.begin(), circuits.end(), unit.circuit) == circuits.end()) {
+            circuits.push_back(unit.circuit);
+        }
+    }
+    std::string list;
+    for (int circuit : circuits) {
+        if (!list.empty()) list += ' ';
+        list += std::to_string(circuit);
+    }
+    return list;
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(kNeedsQuotes) == std::string_view::npos) return std::string(text);
+    std::string field = "\"";
+    for (char c : text) {
+        if (c == '"') field += '"';
+        field += c;
+    }
+    field += '"';
+    return field;
+}
+
+std::string UnitsCsv(const Project& project) {
+    CsvText csv({"UNIT", "POSITION", "POSITION NAME", "TYPE", "TYPE NAME", "LOCATION", "DIRECTION",
+                 "HANGING METHOD", "CIRCUIT", "CABLE RUN", "DIMMER", "TWOFER", "FOCUS AREA", "FOCUS NAME",
+                 "COLOR", "COMMENT"});
+    for (int u = 1; u <= ExistingUnits(project); ++u) {
+        const Unit& unit = project.units[u];
+        if (!IsPlaced(unit)) continue;
+        const PlaceOnPosition place = LocationOnPosition(unit.position, TenthsToFeet(unit.location));
+        csv.Add(u).Add(unit.position).Add(PositionOf(project, unit.position).name);
+        csv.Add(unit.instrument_type).Add(InstrumentTypeOf(project, unit.instrument_type).name);
+        csv.AddFeet(place.distance).AddWord(place.label).Add(HangingMethodName(unit.hanging_method));
+        csv.Add(unit.circuit).Add(unit.cable_run).Add(unit.dimmer).Add(unit.twofer);
+        csv.Add(unit.focus_area).Add(FocusAreaOf(project, unit.focus_area).name).Add(unit.color);
+        csv.Add(HasCommentText(project, unit.comment) ? CommentTextOf(project, unit.comment) : "");
+        csv.EndRow();
+    }
+    return csv.Take();
+}
+
+std::string PositionsCsv(const Project& project) {
+    CsvText csv({"POSITION", "NAME", "LENGTH", "HEIGHT", "TO CENTERLINE", "SIDE", "TO PLASTER", "UP/DOWN"});
+    for (int p = 1; p <= Project::kPositions; ++p) {
+        if (project.positions[p].length == 0) continue;
+        const LoadedPosition position = LoadPosition(project, p);
+        csv.Add(p).Add(position.name).Add(position.length).AddFeet(position.height);
+        csv.Add(position.side_distance).AddWord(position.side_label);
+        csv.AddFeet(position.up_down_distance).AddWord(position.up_down_label);
+        csv.EndRow();
+    }
+    return csv.Take();
+}
+
+std::string CircuitsCsv(const Project& project) {
+    CsvText csv({"CIRCUIT", "POSITION", "POSITION NAME", "LOCATION", "DIRECTION", "OFFSET", "LOAD"});
+    for (int c = 1; c <= ExistingCircuits(project); ++c) {
+        const LoadedCircuit circuit = LoadCircuit(project, c);
+        if (circuit.position == 0) continue;
+        csv.Add(c).Add(circuit.position).Add(PositionOf(project, circuit.position).name);
+        csv.AddFeet(circuit.place.distance).AddWord(circuit.place.label).Add(circuit.offset);
+        csv.Add(CircuitLoad(project, c));
+        csv.EndRow();
+    }
+    return csv.Take();
+}
+
+std::string DimmersCsv(const Project& project) {
+    CsvText csv({"DIMMER", "NAME", "CAPACITY", "LOAD", "CIRCUITS", "STATUS"});
+    for (int d = 1; d <= ExistingDimmers(project); ++d) {
+        const Dimmer& dimmer = project.dimmers[d];
+        const int load = DimmerLoad(project, d);
+        csv.Add(d).Add(dimmer.name).Add(dimmer.capacity).Add(load).Add(PatchedCircuits(project, d));
+        csv.Add(DimmerStatusText(DimmerStatusOf(dimmer.capacity, load)));
+        csv.EndRow();
+    }
+    return csv.Take();
+}
+
+std::string InstrumentsCsv(const Project& project) {
+    CsvText csv({"TYPE", "NAME", "WATTAGE", "STOCK", "FRAME SIZE", "IN USE", "AVAILABLE", "RENTAL"});
+    const TypeUseCounts in_use = CountUnitsByType(project);
+    for (int t = 1; t <= Project::kInstrumentTypes; ++t) {
+        const InstrumentType& type = project.instrument_types[t];
+        if (type.wattage == 0) continue;
+        const StockBalance balance = StockBalanceOf(in_use[t], type.stock);
+        csv.Add(t).Add(type.name).Add(type.wattage).Add(type.stock).Add(type.frame_size);
+        csv.Add(in_use[t]).Add(balance.available).Add(balance.rental);
+        csv.EndRow();
+    }
+    return csv.Take();
+}
+
+}  // namespace rigbook

@@ -1,0 +1,29 @@
+// The project's tables as CSV for spreadsheets and other tools (RFC 4180): a header row, fields separated
+// by commas, a field holding a comma, a double quote or a line end put in double quotes (a double quote
+// inside written twice), CR LF after every row. Whole numbers as plain decimals, feet with one decimal,
+// direction words without their trailing blank.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/project.h"
+
+namespace rigbook {
+
+// One field as it stands in a row.
+std::string CsvField(std::string_view text);
+
+// The units in use (those on a position): where each hangs, how it is patched, its focus, colour and
+// comment.
+std::string UnitsCsv(const Project& project);
+// The positions in use, 1 to 50.
+std::string PositionsCsv(const Project& project);
+// The circuits placed on a position, with the load the plot puts on each.
+std::string CircuitsCsv(const Project& project);
+// Every dimmer 1 to the dimmer count with its load, the circuits patched to it and its status.
+std::string DimmersCsv(const Project& project);
+// The defined instrument types with the units of each in use, and what that leaves in stock or to rent.
+std::string InstrumentsCsv(const Project& project);
+
+}  // namespace rigbook

@@ -1,0 +1,56 @@
+// Running a shell command for a test: in this process through the command table, dated as the scripted
+// session is, or as the real binary in a directory, with what it wrote to each stream and its status.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/command_line.h"
+#include "support/disk_fixtures.h"
+#include "support/scripted_session.h"
+
+namespace rigbook::testing {
+
+struct CommandRun {
+    std::optional<int> status;  // none: the arguments name no command
+    std::string out;
+    std::string err;
+};
+
+inline CommandRun RunCommand(const std::vector<std::string>& arguments) {
+    FixedClock clock{std::string(kTestDate)};
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandContext context{out, err, clock};
+    CommandRun run;
+    run.status = RunCommandLine(arguments, context);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+// Runs build/rigbook with the arguments (a shell word list) in the directory, reading nothing.
+inline CommandRun RunBinary(const std::filesystem::path& directory, const std::string& arguments) {
+    const std::filesystem::path err_file = directory / "stderr.txt";
+    std::string command = "cd '" + directory.string() + "' && '" + RIGBOOK_BINARY + "' " + arguments +
+                          " </dev/null 2>'" + err_file.string() + "'";
+    CommandRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.err = ReadText(err_file);
+    std::filesystem::remove(err_file);
+    return run;
+}
+
+}  // namespace rigbook::testing

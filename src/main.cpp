@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "commands/command_line.h"
 #include "model/project.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
@@ -28,11 +30,14 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A command word first (`rigbook plot SHOW.DAT`) runs that command instead of the screens.
+    if (std::optional<int> status = rigbook::RunCommandLine(argc, argv)) return *status;
     std::string printer_command;
     for (int i = 1; i < argc; ++i) {
         std::string_view option = argv[i];
         if (option == "--help") {
             std::fputs(kUsage, stdout);
+            std::fputs(rigbook::CommandsUsage().c_str(), stdout);
             return 0;
         }
         if (option == "--version") {

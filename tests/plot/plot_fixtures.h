@@ -68,7 +68,7 @@ inline Project DemoPlot() {
     project.instrument_types[5] = {"S4 PAR MFL", 575, 12, 4};
     const char* areas[] = {"DSR", "DSC", "DSL", "USR", "USC", "USL"};
     for (int f = 0; f < 6; ++f) {
-        project.focus_areas[f + 1] = {areas[f], 5, static_cast<int16_t>((f % 3 - 1) * 10),
+        project.focus_areas[f + 1] = {areas[f], 5, static_cast<int16_t>((f % 3 - 1) * 8),
                                       static_cast<int16_t>(f < 3 ? 6 : -7)};
     }
     int circuit = 0;

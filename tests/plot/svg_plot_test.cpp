@@ -13,6 +13,7 @@
 #include "plot/plot_fixtures.h"
 #include "plot/svg_check.h"
 #include "plot/unit_symbol.h"
+#include "storage/project_file.h"
 #include "support/project_fixtures.h"
 
 namespace rigbook::testing {
@@ -20,7 +21,7 @@ namespace {
 
 constexpr const char* kDate = "12-22-2026";
 
-std::string ExpectedText(const char* name) {
+std::string DataText(const char* name) {
     std::ifstream in(std::string(RIGBOOK_TEST_DATA) + "/" + name, std::ios::binary);
     EXPECT_TRUE(in.is_open()) << name;
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -47,7 +48,7 @@ int Count(const std::string& text, const std::string& part) {
 
 TEST(SvgPlotTest, TheSmallPlotIsDrawnExactlyAsItsExpectedPicture) {
     std::string svg = SvgPlot(SmallPlot(), kNoNameTitle, kDate);
-    EXPECT_EQ(svg, ExpectedText("small_plot.svg"));
+    EXPECT_EQ(svg, DataText("small_plot.svg"));
     ExpectSoundPicture(svg, "small_plot");
 }
 
@@ -113,7 +114,11 @@ TEST(SvgPlotTest, TextsFromTheProjectAndTheTitleAreEscaped) {
 
 TEST(SvgPlotTest, EveryFullTableAndTheShowSizedPlotGiveSoundPictures) {
     ExpectSoundPicture(SvgPlot(LargestProject(), "EVERY TABLE FULL", kDate), "largest");
-    ExpectSoundPicture(SvgPlot(DemoPlot(), kNoNameTitle, kDate), "demo");
+    // The README's picture is drawn from DEMO.DAT, which holds the show-sized plot.
+    ProjectFileRead demo = ReadProjectFileText(DataText("DEMO.DAT"), NewProject(kDate));
+    ASSERT_TRUE(demo.project) << demo.refusal;
+    EXPECT_EQ(*demo.project, DemoPlot());
+    ExpectSoundPicture(SvgPlot(*demo.project, kNoNameTitle, kDate), "demo");
 }
 
 TEST(SvgPlotTest, ALongLegendAndManyUnitsNotPlacedMakeTheSheetTallerWithTheTitleBlockAtItsFoot) {

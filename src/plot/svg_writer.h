@@ -16,7 +16,8 @@ namespace rigbook {
 std::string XmlText(std::string_view text);
 
 // A number for a coordinate or a length: rounded to the hundredth, without trailing zeros, never "-0";
-// anything that is not a finite number is written as 0, so the document stays one a viewer can read.
+// anything that is not a finite number, or too large for any sheet, is written as 0, so the document stays
+// one a viewer can read.
 std::string SvgNumber(double value);
 
 struct SvgAttribute {

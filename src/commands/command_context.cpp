@@ -1,7 +1,9 @@
 // The steps the shell commands share.
 #include "commands/command_context.h"
 
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 #include "commands/show_file.h"
 #include "storage/disk.h"
@@ -37,7 +39,8 @@ std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext
     return std::move(read.project);
 }
 
-int WriteOutput(std::string_view text, const std::optional<std::string>& path, CommandContext& context) {
+int WriteOutput(std::string_view text, const std::optional<std::string>& path, std::string_view project_file,
+                CommandContext& context) {
     auto write = [text](std::ostream& stream) {
         stream.write(text.data(), static_cast<std::streamsize>(text.size()));
         stream.flush();
@@ -46,6 +49,12 @@ int WriteOutput(std::string_view text, const std::optional<std::string>& path, C
     if (!path) {
         if (write(context.out)) return kExitDone;
         context.err << "rigbook: cannot write to standard output\n";
+        return kExitRefused;
+    }
+    const std::optional<std::filesystem::path> project_path = ShowFilePath(project_file);
+    std::error_code error;
+    if (project_path && std::filesystem::equivalent(*path, *project_path, error) && !error) {
+        context.err << "rigbook: will not write over the project file " << *path << '\n';
         return kExitRefused;
     }
     if (ReplaceFile(*path, write)) return kExitDone;

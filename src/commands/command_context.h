@@ -48,7 +48,9 @@ CommandStart StartCommand(std::span<const std::string> arguments, std::span<cons
 std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context);
 
 // Writes the text whole to standard output, or to the file at the path (replaced only once the new text is
-// completely written). The status: done, or refused with a message when it could not be written.
-int WriteOutput(std::string_view text, const std::optional<std::string>& path, CommandContext& context);
+// completely written). The status: done, or refused with a message when it could not be written. Output
+// aimed at the project file the command read is refused: it would lose the project.
+int WriteOutput(std::string_view text, const std::optional<std::string>& path, std::string_view project_file,
+                CommandContext& context);
 
 }  // namespace rigbook

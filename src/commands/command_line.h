@@ -10,6 +10,7 @@
 
 #include "commands/command_context.h"
 #include "commands/export_command.h"
+#include "commands/plot_command.h"
 #include "commands/print_command.h"
 
 namespace rigbook {
@@ -23,6 +24,7 @@ struct CommandWord {
 inline constexpr std::array kCommandWords = {
     CommandWord{"print", &RunPrintCommand, "FILE.DAT REPORT [options]"},
     CommandWord{"export", &RunExportCommand, "FILE.DAT TABLE [--output PATH]"},
+    CommandWord{"plot", &RunPlotCommand, "FILE.DAT [--output PATH] [--title TEXT]"},
 };
 
 // Runs the command that the first argument names; nothing when it names none (the screens start then).

@@ -60,7 +60,7 @@ int RunExportCommand(std::span<const std::string> argument_list, CommandContext&
     }
     std::optional<Project> project = ReadProjectArgument(arguments.words[0], context);
     if (!project) return kExitRefused;
-    return WriteOutput(table->csv(*project), arguments.Value(kOutput), context);
+    return WriteOutput(table->csv(*project), arguments.Value(kOutput), arguments.words[0], context);
 }
 
 }  // namespace rigbook

@@ -307,7 +307,7 @@ int RunPrintCommand(std::span<const std::string> argument_list, CommandContext& 
 
     UnattendedSession unattended(std::move(*project));
     report->entry(unattended.session(), check.answers);
-    return WriteOutput(unattended.PrintedText(), arguments.Value(kOutput), context);
+    return WriteOutput(unattended.PrintedText(), arguments.Value(kOutput), arguments.words[0], context);
 }
 
 }  // namespace rigbook

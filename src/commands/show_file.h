@@ -2,6 +2,9 @@
 // whole file first, refused with the screen's own reason, nothing in memory changed by a refused file.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/project.h"
@@ -9,8 +12,21 @@
 
 namespace rigbook {
 
-// Reads the file at a path over the current project. The name may be given with its ".DAT" (in any
-// case) or without it, as at the screen's "FILENAME?"; the name is matched without regard to case.
-ProjectFileRead ReadShowFile(std::string_view path, const Project& current);
+// A file argument as the save screen's two answers: the directory in front (with its closing slash, empty
+// for the current directory) and the name without its ".DAT" extension, whatever its case.
+struct ShowFileName {
+    std::string prefix;
+    std::string name;
+    bool operator==(const ShowFileName&) const = default;
+};
+
+ShowFileName SplitShowFileName(std::string_view argument);
+
+// The file an argument names on disk, when there is one.
+std::optional<std::filesystem::path> ShowFilePath(std::string_view argument);
+
+// Reads the file an argument names over the current project. The name may be given with its ".DAT" (in
+// any case) or without it, as at the screen's "FILENAME?"; the name is matched without regard to case.
+ProjectFileRead ReadShowFile(std::string_view argument, const Project& current);
 
 }  // namespace rigbook

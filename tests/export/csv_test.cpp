@@ -49,8 +49,7 @@ constexpr Table kTables[] = {
 TEST(CsvTest, EveryTableOfASmallProjectAsWrittenByHand) {
     const Project project = ExportProject();
     for (const Table& table : kTables) {
-        EXPECT_EQ(table.csv(project), ReadText(std::string(RIGBOOK_TEST_DATA) + "/export/" + table.file))
-            << table.file;
+        EXPECT_EQ(table.csv(project), TestDataText("export/" + std::string(table.file))) << table.file;
     }
 }
 

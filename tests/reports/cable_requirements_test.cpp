@@ -42,7 +42,7 @@ TEST(CableRequirementsTest, EachRunCountsOneCableOfItsLength) {
 TEST(CableRequirementsTest, PrintsTheCableUseThenTheLongRuns) {
     const std::vector<std::string> jobs = JobsFromMenu({"11"});
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0], ExpectedJob("cable_requirements.txt"));
+    EXPECT_EQ(jobs[0], TestDataText("cable_requirements.txt"));
 }
 
 TEST(CableRequirementsTest, AKeyEndsTheCableUseAndTheLongRunsPrintInFull) {
@@ -52,7 +52,7 @@ TEST(CableRequirementsTest, AKeyEndsTheCableUseAndTheLongRunsPrintInFull) {
     ASSERT_TRUE(session.Run(&RunCableRequirements));
     ASSERT_EQ(session.printer().jobs().size(), 1u);
     // The cable use is its heading (5 lines), 9 lines of cables and its form feed; the long runs follow.
-    const std::string whole = ExpectedJob("cable_requirements.txt");
+    const std::string whole = TestDataText("cable_requirements.txt");
     EXPECT_EQ(session.printer().jobs()[0], JobPart(whole, 0, 6) + JobPart(whole, 14, 100));
     // The progress line shows the last position in use checked.
     EXPECT_EQ(session.screen().TrimmedRow(21), "CHECKING CABLE RUNS FROM POSITION #  40");

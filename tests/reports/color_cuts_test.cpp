@@ -96,7 +96,7 @@ TEST(ColorCutsTest, TheTallyHoldsTwoHundredColorsAndSaysSoAfterTheLast) {
 TEST(ColorCutsTest, PrintsEveryColorWithItsCutsAndSheets) {
     const std::vector<std::string> jobs = JobsFromMenu({"10"});
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0], ExpectedJob("color_cuts.txt"));
+    EXPECT_EQ(jobs[0], TestDataText("color_cuts.txt"));
 }
 
 TEST(ColorCutsTest, AKeyEndsTheListAfterTheColorsLine) {
@@ -105,7 +105,7 @@ TEST(ColorCutsTest, AKeyEndsTheListAfterTheColorsLine) {
     session.Script({kStopKey});
     ASSERT_TRUE(session.Run(&RunColorCuts));
     ASSERT_EQ(session.printer().jobs().size(), 1u);
-    EXPECT_EQ(session.printer().jobs()[0], JobPart(ExpectedJob("color_cuts.txt"), 0, 7) + "\f\r\n");
+    EXPECT_EQ(session.printer().jobs()[0], JobPart(TestDataText("color_cuts.txt"), 0, 7) + "\f\r\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "reports/print_menu.h"
 #include "reports/reports.h"
+#include "support/disk_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {
@@ -17,14 +18,6 @@ namespace {
 constexpr std::string_view kYourChoice = "YOUR CHOICE";
 constexpr std::string_view kPositionPrompt = "POSITION ";
 constexpr std::string_view kJobEnd = "\f\r\n";
-
-std::string ExpectedFile(const std::string& name) {
-    std::ifstream file(std::string(RIGBOOK_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << name;
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // A small venue: a pipe across the stage (1), an unused number (2), a boom (25), a boom without units (30),
 // a ladder running up and down stage (45) that the walk reaches only through SKIP, and two units not placed,
@@ -229,7 +222,7 @@ TEST(HangingListsJobTest, TheWalkOverASmallVenuePrintsOneJob) {
     EXPECT_EQ(session.ScreenAt(kYourChoice, 1).TrimmedRow(11), "FOR POSITION _#  0           NOT USED");
     EXPECT_EQ(session.ScreenAt(kPositionPrompt, 1).TrimmedRow(21), "POSITION NOT IN USE");
     ASSERT_EQ(session.printer().jobs().size(), 1u);
-    EXPECT_EQ(session.printer().jobs()[0], ExpectedFile("hanging_lists.txt"));
+    EXPECT_EQ(session.printer().jobs()[0], TestDataText("hanging_lists.txt"));
     EXPECT_TRUE(session.project() == before);
 }
 

@@ -38,7 +38,7 @@ TEST(InstrumentInventoryTest, CountsEveryUnitOfATypePlacedOrNot) {
 TEST(InstrumentInventoryTest, PrintsEveryDefinedTypeAfterAnEmptyLine) {
     const std::vector<std::string> jobs = JobsFromMenu({"3"});
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0], ExpectedJob("instrument_inventory.txt"));
+    EXPECT_EQ(jobs[0], TestDataText("instrument_inventory.txt"));
 }
 
 TEST(InstrumentInventoryTest, WithNoTypeDefinedOnlyTheHeading) {
@@ -47,7 +47,7 @@ TEST(InstrumentInventoryTest, WithNoTypeDefinedOnlyTheHeading) {
     for (InstrumentType& type : session.project().instrument_types) type.wattage = 0;
     ASSERT_TRUE(session.Run(&RunInstrumentInventory));
     ASSERT_EQ(session.printer().jobs().size(), 1u);
-    EXPECT_EQ(session.printer().jobs()[0], JobPart(ExpectedJob("instrument_inventory.txt"), 0, 5) + "\f\r\n");
+    EXPECT_EQ(session.printer().jobs()[0], JobPart(TestDataText("instrument_inventory.txt"), 0, 5) + "\f\r\n");
     EXPECT_EQ(session.screen().TrimmedRow(21), "INSTRUMENT DATA AND USE DETAIL");
 }
 

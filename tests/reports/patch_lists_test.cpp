@@ -10,6 +10,7 @@
 
 #include "reports/print_menu.h"
 #include "reports/reports.h"
+#include "support/disk_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {
@@ -18,14 +19,6 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kPageEnd = "\f\r\n";
 constexpr int kHeadingLines = 5;
-
-std::string ReadExpected(const std::string& name) {
-    std::ifstream in(std::string(RIGBOOK_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The printed lines of a job up to its closing form feed.
 std::vector<std::string> LinesOf(const std::string& job) {
@@ -114,7 +107,7 @@ TEST(PatchListsTest, WholeJobsFromThePrintMenu) {
         EXPECT_EQ(session.TimesAsked("LOWEST DIMMER  IN AREA? "), 1) << list.name;
         EXPECT_EQ(session.TimesAsked("HIGHEST DIMMER  IN AREA -  6 "), 1) << list.name;
         ASSERT_EQ(session.printer().jobs().size(), 1u) << list.name;
-        const std::string expected = ReadExpected(list.expected_file);
+        const std::string expected = TestDataText(list.expected_file);
         EXPECT_EQ(session.printer().jobs()[0], expected) << list.name;
         // Printed without the questions, the whole range gives the same bytes.
         EXPECT_EQ(PrintJob(PatchFixture(), list, {}), expected) << list.name;
@@ -123,7 +116,7 @@ TEST(PatchListsTest, WholeJobsFromThePrintMenu) {
 
 TEST(PatchListsTest, TheRangeAskedOrGiven) {
     const PatchList& list = kPatchLists[0];
-    const std::vector<std::string> lines = LinesOf(ReadExpected(list.expected_file));
+    const std::vector<std::string> lines = LinesOf(TestDataText(list.expected_file));
     const int last = static_cast<int>(lines.size()) - 2;  // the line before the closing form feed
     // After the heading each dimmer of this list takes two lines: dimmer d's are 2d + 3 and 2d + 4.
     struct Case {
@@ -157,8 +150,8 @@ TEST(PatchListsTest, TheRangeAskedOrGiven) {
 }
 
 TEST(PatchListsTest, StopKeyEndsAfterTheDimmerOrRowJustPrinted) {
-    const std::vector<std::string> circuits = LinesOf(ReadExpected(kPatchLists[0].expected_file));
-    const std::vector<std::string> units = LinesOf(ReadExpected(kPatchLists[1].expected_file));
+    const std::vector<std::string> circuits = LinesOf(TestDataText(kPatchLists[0].expected_file));
+    const std::vector<std::string> units = LinesOf(TestDataText(kPatchLists[1].expected_file));
     struct Case {
         const char* name;
         const PatchList& list;

@@ -42,7 +42,7 @@ TEST(UnassignedUnitsTest, WholeJobs) {
     for (const List& list : kLists) {
         ScriptedSession session;
         session.project() = UnitListProject();
-        EXPECT_EQ(RunReport(session, list.run), ExpectedJob(list.expected)) << list.name;
+        EXPECT_EQ(RunReport(session, list.run), TestDataText(list.expected)) << list.name;
         // Nothing is asked, and the banner is drawn afresh.
         EXPECT_TRUE(session.reads().empty()) << list.name;
         EXPECT_EQ(session.screen().TrimmedRow(1), BuildBanner().first) << list.name;
@@ -54,7 +54,7 @@ TEST(UnassignedUnitsTest, NoUnitSelectedPrintsTheHeadingAndFormFeed) {
         ScriptedSession session;
         session.project() = UnitListProject();
         for (int u : {4, 5, 7}) session.project().units[static_cast<size_t>(u)].position = 0;
-        EXPECT_EQ(RunReport(session, list.run), HeadingOf(ExpectedJob(list.expected)) + "\f\r\n")
+        EXPECT_EQ(RunReport(session, list.run), HeadingOf(TestDataText(list.expected)) + "\f\r\n")
             << list.name;
     }
 }
@@ -65,7 +65,7 @@ TEST(UnassignedUnitsTest, StopKeyEndsAfterTheLine) {
         session.project() = UnitListProject();
         session.Script({kStopKey});
         EXPECT_EQ(RunReport(session, list.run),
-                  HeadingOf(ExpectedJob(list.expected)) + list.first_line + "\f\r\n")
+                  HeadingOf(TestDataText(list.expected)) + list.first_line + "\f\r\n")
             << list.name;
     }
 }

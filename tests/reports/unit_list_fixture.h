@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "support/disk_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {
@@ -37,15 +38,6 @@ inline Project UnitListProject() {
     project.units[6] = {1, 1, 120, 0, 4, 0, 2, 0, 0, 33, 2, 0};
     project.units[7] = {45, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     return project;
-}
-
-// An expected printer job from tests/data, byte for byte.
-inline std::string ExpectedJob(const std::string& name) {
-    std::ifstream in(std::string(RIGBOOK_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace rigbook::testing

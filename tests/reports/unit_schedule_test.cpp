@@ -33,7 +33,7 @@ TEST(UnitScheduleTest, WholeJobInEachWidth) {
         ScriptedSession session;
         session.project() = UnitListProject();
         for (const ScriptStep& step : c.script) session.console().Add(step.step);
-        EXPECT_EQ(RunSchedule(session), ExpectedJob(c.expected)) << c.expected;
+        EXPECT_EQ(RunSchedule(session), TestDataText(c.expected)) << c.expected;
     }
 }
 
@@ -73,7 +73,7 @@ TEST(UnitScheduleTest, AKeyOtherThanGoOnAtTheFirstQuestionPrintsFromUnit1) {
     ScriptedSession session;
     session.project() = UnitListProject();
     session.Script({"N", kSkip});
-    EXPECT_EQ(RunSchedule(session), ExpectedJob("unit_schedule_80.txt"));
+    EXPECT_EQ(RunSchedule(session), TestDataText("unit_schedule_80.txt"));
     EXPECT_EQ(session.TimesAsked("HIGHEST UNIT IN AREA -  7"), 0);
 }
 
@@ -97,7 +97,7 @@ std::string RowLines(int first, int last) {
 }
 
 std::string ScheduleHeading() {
-    const std::string job = ExpectedJob("unit_schedule_80.txt");
+    const std::string job = TestDataText("unit_schedule_80.txt");
     // The heading block is the first five lines of the expected 80-column job.
     size_t end = 0;
     for (int line = 0; line < 5; ++line) end = job.find("\r\n", end) + 2;
@@ -134,8 +134,8 @@ TEST(UnitScheduleTest, AWideScheduleFromTheMenuThenAnEightyColumnList) {
     session.Script({"6", "Y", "3", kGoOn, "15", "N", kGoOn, kGoOn});
     ASSERT_FALSE(session.Run(RunPrintMenu));
     ASSERT_EQ(session.printer().jobs().size(), 2u);
-    EXPECT_EQ(session.printer().jobs()[0], ExpectedJob("unit_schedule_130.txt"));
-    EXPECT_EQ(session.printer().jobs()[1], ExpectedJob("units_by_dimmer_80.txt"));
+    EXPECT_EQ(session.printer().jobs()[0], TestDataText("unit_schedule_130.txt"));
+    EXPECT_EQ(session.printer().jobs()[1], TestDataText("units_by_dimmer_80.txt"));
 }
 
 ReportAnswers Answers(bool wide, std::optional<Range> range) {
@@ -166,7 +166,7 @@ TEST(UnitListsTest, AnswersGivenBeforehandPrintTheSameJobsWithinTheRecordsThatEx
         session.project() = UnitListProject();
         ASSERT_TRUE(session.Run([&](Session& s) { c.print(s, c.answers); })) << c.name;
         ASSERT_EQ(session.printer().jobs().size(), 1u) << c.name;
-        EXPECT_EQ(session.printer().jobs()[0], ExpectedJob(c.expected)) << c.name;
+        EXPECT_EQ(session.printer().jobs()[0], TestDataText(c.expected)) << c.name;
     }
 }
 

@@ -33,7 +33,7 @@ std::vector<std::string> LinesOf(const std::string& job) {
 // The expected job of dimmers 1 to 3: the heading (5 lines), units 3 (2 lines) and 4 on dimmer 1,
 // units 1 and 6 on dimmer 2, and the form feed.
 std::string Lines(std::initializer_list<int> indexes) {
-    const std::vector<std::string> lines = LinesOf(ExpectedJob("units_by_dimmer_80.txt"));
+    const std::vector<std::string> lines = LinesOf(TestDataText("units_by_dimmer_80.txt"));
     std::string text;
     for (int i : indexes) text += lines[static_cast<size_t>(i)];
     return text;
@@ -48,7 +48,7 @@ TEST(UnitsByDimmerTest, WholeJob) {
     ScriptedSession session;
     session.project() = UnitListProject();
     session.Script({"N", kGoOn, kGoOn});
-    EXPECT_EQ(RunList(session), ExpectedJob("units_by_dimmer_80.txt"));
+    EXPECT_EQ(RunList(session), TestDataText("units_by_dimmer_80.txt"));
     EXPECT_EQ(session.ScreenAt("YES OR NO? [1 or 0]?").TrimmedRow(3), "UNIT LIST IN DIMMER ORDER");
     // The range word has no blank of its own.
     EXPECT_EQ(session.TimesAsked("LOWEST DIMMER IN AREA? "), 1);

@@ -14,6 +14,7 @@
 
 #include "model/project.h"
 #include "reports/print_menu.h"
+#include "support/disk_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {
@@ -70,13 +71,6 @@ inline Project VenueFixture() {
     // A hundred 8d cuts of color 27, too wide for their column: unplaced units without circuit or cable.
     for (int u = 12; u <= 111; ++u) project.units[u] = {0, 7, 0, 0, 0, 0, 0, 0, 0, 27};
     return project;
-}
-
-// An expected print-out from tests/data, byte for byte.
-inline std::string ExpectedJob(std::string_view name) {
-    std::ifstream in(std::string(RIGBOOK_TEST_DATA) + "/" + std::string(name), std::ios::binary);
-    EXPECT_TRUE(in.is_open()) << name;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // The jobs that print-out menu choices print from the venue fixture: the steps are typed at the menu,

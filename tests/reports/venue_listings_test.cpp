@@ -27,7 +27,7 @@ TEST(VenueListingsTest, EachChoicePrintsItsWholeJob) {
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.jobs.size(), 1u) << c.file;
-        EXPECT_EQ(c.jobs[0], ExpectedJob(c.file)) << c.file;
+        EXPECT_EQ(c.jobs[0], TestDataText(c.file)) << c.file;
     }
 }
 
@@ -53,14 +53,14 @@ TEST(VenueListingsTest, AKeyEndsTheListingAfterItsLineWithTheFormFeed) {
         ASSERT_TRUE(session.Run(c.run)) << c.file;
         ASSERT_EQ(session.printer().jobs().size(), 1u) << c.file;
         EXPECT_EQ(session.printer().jobs()[0],
-                  JobPart(ExpectedJob(c.file), 0, c.heading_lines + 1) + std::string(kPageEnd))
+                  JobPart(TestDataText(c.file), 0, c.heading_lines + 1) + std::string(kPageEnd))
             << c.file;
         EXPECT_EQ(session.screen().TrimmedRow(c.title_row), c.screen_title) << c.file;
     }
 }
 
 TEST(CircuitListingTest, PrintsTheExistingCircuitsOfItsRangeWithOneHeading) {
-    const std::string whole = ExpectedJob("circuit_listing.txt");
+    const std::string whole = TestDataText("circuit_listing.txt");
     // The heading, then circuits 1, 3 (two lines: its load pushes "WATTS " on), 4, 5 and 6.
     const std::string heading = JobPart(whole, 0, 5);
     const std::string circuits_3_and_4 = JobPart(whole, 6, 3);
@@ -87,7 +87,7 @@ TEST(CircuitListingTest, PrintsTheExistingCircuitsOfItsRangeWithOneHeading) {
 }
 
 TEST(CircuitListingTest, TheRangeQuestionsChooseTheCircuits) {
-    const std::string whole = ExpectedJob("circuit_listing.txt");
+    const std::string whole = TestDataText("circuit_listing.txt");
     ScriptedSession session;
     session.project() = VenueFixture();
     session.Script({"2", "4"});

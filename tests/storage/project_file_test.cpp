@@ -15,12 +15,6 @@
 namespace rigbook::testing {
 namespace {
 
-std::string FixtureText(const char* name) {
-    std::ifstream in(std::string(RIGBOOK_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in.is_open()) << name;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The records of a file text, without their CR LF.
 std::vector<std::string> Records(const std::string& text) {
     std::vector<std::string> records;
@@ -66,7 +60,7 @@ TEST(ProjectFileTest, ThreeUnitsEndTheFileWith36SingleNumberRecords) {
 }
 
 TEST(ProjectFileTest, TheSmallProjectIsWrittenExactlyAsItsFixtureAndReadsBack) {
-    std::string fixture = FixtureText("SMALL.DAT");
+    std::string fixture = TestDataText("SMALL.DAT");
     EXPECT_EQ(ProjectFileText(SmallProject()), fixture);
     std::ostringstream out;
     EXPECT_TRUE(WriteProjectFile(SmallProject(), out));
@@ -114,7 +108,7 @@ TEST(ProjectFileTest, RecordsAboveTheFilesCountsKeepWhatMemoryHeld) {
 }
 
 TEST(ProjectFileTest, TheReaderTakesItemsWhereverTheLinesBreak) {
-    std::vector<std::string> records = Records(FixtureText("SMALL.DAT"));
+    std::vector<std::string> records = Records(TestDataText("SMALL.DAT"));
     std::string one_line;
     for (const std::string& record : records) one_line += record + ",";
     struct Case {

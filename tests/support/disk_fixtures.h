@@ -2,6 +2,7 @@
 // full disk.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -22,6 +23,13 @@ inline void WriteText(const std::filesystem::path& path, std::string_view text) 
 inline std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A file of tests/data (an expected print-out, a project file, a picture), byte for byte.
+inline std::string TestDataText(std::string_view name) {
+    const std::filesystem::path path = std::filesystem::path(RIGBOOK_TEST_DATA) / name;
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    return ReadText(path);
 }
 
 // A stream buffer that passes so many characters on to another and then fails, as a full disk does.

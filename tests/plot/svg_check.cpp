@@ -1,0 +1,109 @@
+// Running xmllint and rsvg-convert on a written SVG, and reading its coordinates back.
+#include "plot/svg_check.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace rigbook::testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ScratchDirectory() {
+    fs::path directory = fs::temp_directory_path() / ("rigbook-svg-" + std::to_string(::getpid()));
+    fs::create_directories(directory);
+    return directory;
+}
+
+// Runs a command line built only from our own scratch paths; gives its exit status and what it printed.
+int Run(const std::string& command, std::string& output) {
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return -1;
+    std::array<char, 512> buffer{};
+    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+    return ::pclose(pipe);
+}
+
+bool IsPng(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 8> signature{};
+    in.read(signature.data(), signature.size());
+    return in && std::string(signature.data(), signature.size()) == "\x89PNG\r\n\x1a\n";
+}
+
+// The numbers of an attribute value: separated by blanks or commas, with the one-letter commands of a path.
+std::vector<double> NumbersIn(std::string text, bool& all_finite) {
+    std::replace(text.begin(), text.end(), ',', ' ');
+    std::vector<double> numbers;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (word.size() == 1 && std::isalpha(static_cast<unsigned char>(word[0]))) continue;
+        char* end = nullptr;
+        double value = std::strtod(word.c_str(), &end);
+        if (end != word.c_str() + word.size() || !std::isfinite(value)) {
+            all_finite = false;
+            continue;
+        }
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+std::string SvgCheckFailure(const std::string& svg, const std::string& name) {
+    fs::path directory = ScratchDirectory();
+    fs::path svg_path = directory / (name + ".svg");
+    fs::path png_path = directory / (name + ".png");
+    fs::remove(png_path);
+    {
+        std::ofstream out(svg_path, std::ios::binary);
+        out << svg;
+        if (!out) return "cannot write " + svg_path.string();
+    }
+    std::string failure;
+    std::string output;
+    if (Run("xmllint --noout '" + svg_path.string() + "'", output) != 0) {
+        failure += "xmllint refused " + svg_path.string() + ": " + output;
+    }
+    output.clear();
+    if (Run("rsvg-convert -o '" + png_path.string() + "' '" + svg_path.string() + "'", output) != 0 ||
+        !IsPng(png_path)) {
+        failure += "rsvg-convert refused " + svg_path.string() + ": " + output;
+    }
+    return failure;
+}
+
+SvgNumbers NumbersOf(const std::string& svg) {
+    SvgNumbers numbers;
+    static const std::regex kAttribute(R"re(\s(x|x1|x2|cx|y|y1|y2|cy|r|width|height|points|d)="([^"]*)")re");
+    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), kAttribute);
+         match != std::sregex_iterator(); ++match) {
+        std::string name = (*match)[1];
+        std::vector<double> values = NumbersIn((*match)[2], numbers.all_finite);
+        if (name == "points" || name == "d") {
+            for (size_t i = 0; i + 1 < values.size(); i += 2) {
+                numbers.xs.push_back(values[i]);
+                numbers.ys.push_back(values[i + 1]);
+            }
+        } else if (name == "r" || name == "width" || name == "height") {
+            numbers.sizes.insert(numbers.sizes.end(), values.begin(), values.end());
+        } else {
+            std::vector<double>& axis = name.find('x') != std::string::npos ? numbers.xs : numbers.ys;
+            axis.insert(axis.end(), values.begin(), values.end());
+        }
+    }
+    return numbers;
+}
+
+}  // namespace rigbook::testing

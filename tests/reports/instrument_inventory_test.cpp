@@ -47,7 +47,8 @@ TEST(InstrumentInventoryTest, WithNoTypeDefinedOnlyTheHeading) {
     for (InstrumentType& type : session.project().instrument_types) type.wattage = 0;
     ASSERT_TRUE(session.Run(&RunInstrumentInventory));
     ASSERT_EQ(session.printer().jobs().size(), 1u);
-    EXPECT_EQ(session.printer().jobs()[0], JobPart(TestDataText("instrument_inventory.txt"), 0, 5) + "\f\r\n");
+    EXPECT_EQ(session.printer().jobs()[0],
+              JobPart(TestDataText("instrument_inventory.txt"), 0, 5) + "\f\r\n");
     EXPECT_EQ(session.screen().TrimmedRow(21), "INSTRUMENT DATA AND USE DETAIL");
 }
 

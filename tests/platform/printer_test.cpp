@@ -86,9 +86,9 @@ TEST(CommandPrinterTest, ACommandThatFailsIsReported) {
         const char* message;
     } cases[] = {
         {"exit 3", "PRINTER FAILED: exit 3 ENDED WITH STATUS 3"},
+        // The message keeps to its row: the command is cut short, the status stays whole.
         {"no-such-printer-command-rigbook 2>/dev/null",
-         "PRINTER FAILED: no-such-printer-command-rigbook "
-         "2>/dev/null ENDED WITH STATUS 127"},
+         "PRINTER FAILED: no-such-printer-command-rigbook 2>/dev/... ENDED WITH STATUS 127"},
     };
     for (const Case& c : cases) {
         PrintResult result = CommandPrinter(c.command).PrintJob(std::string(100000, 'X'));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -114,18 +115,32 @@ TEST(ProjectFileTest, WritingAndReadingTheLargestProjectTakesWellUnder50Millisec
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(best).count(), 50);
 }
 
-TEST(ProjectFileTest, RecordsAboveTheFilesCountsKeepWhatMemoryHeld) {
+TEST(ProjectFileTest, RecordsAboveTheFilesCountsAreThoseOfAFreshProgram) {
+    // A unit may name a twofer partner or a circuit above the file's counts; read over a larger show, it
+    // must not find that show's records there.
+    Project show = SmallProject();
+    show.units[1].twofer = 900;
+    show.units[1].circuit = 550;
     Project larger = LargestProject();
-    ProjectFileRead read = ReadProjectFileText(ProjectFileText(SmallProject()), larger);
+    ProjectFileRead read = ReadProjectFileText(ProjectFileText(show), larger);
     ASSERT_TRUE(read.project) << read.refusal;
     EXPECT_EQ(read.project->circuit_count, 2);
     EXPECT_EQ(read.project->unit_count, 1);
-    EXPECT_EQ(read.project->circuits[2], SmallProject().circuits[2]);
-    EXPECT_EQ(read.project->circuits[3], larger.circuits[3]);
-    EXPECT_EQ(read.project->dimmers[2], larger.dimmers[2]);
-    EXPECT_EQ(read.project->units[2], larger.units[2]);
+    EXPECT_EQ(read.project->circuits[2], show.circuits[2]);
+    const Project& got = *read.project;
+    auto fresh = [](const auto& record) { return record == std::decay_t<decltype(record)>{}; };
+    EXPECT_TRUE(std::all_of(got.circuits.begin() + 3, got.circuits.end(), fresh));
+    EXPECT_TRUE(std::all_of(got.dimmers.begin() + 2, got.dimmers.end(), fresh));
+    EXPECT_TRUE(std::all_of(got.units.begin() + 2, got.units.end(), fresh));
     EXPECT_EQ(read.project->positions[3], SmallProject().positions[3]);  // positions are always read in full
     EXPECT_EQ(read.project->positions[0], larger.positions[0]);
+
+    // So reading the show over any project gives the same show.
+    ProjectFileRead over_fresh = ReadProjectFileText(ProjectFileText(show), NewProject(larger.date));
+    ASSERT_TRUE(over_fresh.project);
+    Project expected = *over_fresh.project;
+    expected.title = larger.title;
+    EXPECT_EQ(*read.project, expected);
 }
 
 TEST(ProjectFileTest, TheReaderTakesItemsWhereverTheLinesBreak) {

@@ -247,6 +247,13 @@ TEST(ProjectFileTest, BadFilesAreRefusedWithTheirReason) {
         {with(2, "\"1ST ELECTRIC,0,0,0,0"), "TEXT NOT CLOSED IN RECORD 2"},
         {with(206, "\"OPEN"), "TEXT NOT CLOSED IN RECORD 206"},
         {with(2, "1ST ELECTRIC,0,0,0,0"), "BAD TEXT IN RECORD 2"},
+        // Texts longer than their entry screens take would run over the screen's other fields.
+        {with(2, "\"" + std::string(18, 'P') + "\",0,0,0,0"), "TEXT TOO LONG IN RECORD 2"},
+        {with(3, "\"" + std::string(10'000'000, 'P') + "\",0,0,0,0"), "TEXT TOO LONG IN RECORD 3"},
+        {with(56, "\"" + std::string(11, 'D') + "\",0"), "TEXT TOO LONG IN RECORD 56"},
+        {with(57, "\"" + std::string(18, 'T') + "\",0,0,0"), "TEXT TOO LONG IN RECORD 57"},
+        {with(107, "\"" + std::string(11, 'F') + "\",0,0,0"), "TEXT TOO LONG IN RECORD 107"},
+        {with(206, "\"" + std::string(21, 'C') + "\""), "TEXT TOO LONG IN RECORD 206"},
         {with(2, "\"1ST\"X,0,0,0,0"), "BAD TEXT IN RECORD 2"},
         {written([](Project& p) { p.units[12].position = 75; }), "UNIT 12 HAS POSITION 75"},
         {written([](Project& p) { p.units[1].position = -1; }), "UNIT 1 HAS POSITION -1"},

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "storage/project_file.h"
+#include "storage/project_files.h"
 #include "support/disk_fixtures.h"
 #include "support/project_fixtures.h"
 #include "support/scripted_session.h"
@@ -219,6 +220,45 @@ TEST(SaveScreenTest, ASaveOntoAFullDiskIsADiskErrorAndKeepsTheOldFile) {
     EXPECT_EQ(session.ScreenAt(kYesNo, 4).TrimmedRow(19), "CANNOT WRITE FILE: SHOW.DAT");
     EXPECT_EQ(session.ScreenAt(kYesNo, 4).TrimmedRow(20), "DISK ERROR TRY AGAIN");
     EXPECT_EQ(ReadText("SHOW.DAT"), old_text);
+}
+
+TEST(SaveScreenTest, ASaveOrAReadIsWhatTheProjectNowHoldsAsSaved) {
+    ScriptedSession session;
+    ProjectFiles files;
+    session.session().files = &files;
+    files.MarkSaved(session.project());
+    session.project() = SmallProject();
+    ASSERT_TRUE(files.HasUnsavedWork(session.project()));
+    session.Script({"7", "Y", "Y", "2", "Y", "Y", "SHOW"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_FALSE(files.HasUnsavedWork(session.project()));
+
+    WriteText("OTHER.DAT", ProjectFileText(LargestProject()));
+    session.Script({"7", "Y", "Y", "1", "Y", "OTHER"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(session.project().unit_count, Project::kUnits);
+    EXPECT_FALSE(files.HasUnsavedWork(session.project()));
+
+    // A read that is refused leaves the record as it was.
+    session.project().positions[1].name = "CHANGED";
+    session.Script({"7", "Y", "Y", "1", "Y", "NOSUCH", "N"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_TRUE(files.HasUnsavedWork(session.project()));
+}
+
+TEST(SaveScreenTest, UnderABaseDirectoryTypedDirectoriesStayInsideIt) {
+    ScriptedSession session;
+    fs::create_directory("BASE");
+    ProjectFiles files(fs::absolute("BASE"));
+    session.session().files = &files;
+    session.project() = SmallProject();
+    // ".." is refused as a disk error; a leading separator starts at the base.
+    session.Script({"7", "Y", "N", "..\\", "Y", "N", "\\", "2", "Y", "Y", "SHOW"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(session.ScreenAt(kYesNo, 2).TrimmedRow(19), "NOT IN THE PROJECT DIRECTORY: ..\\");
+    EXPECT_EQ(session.ScreenAt(kYesNo, 2).TrimmedRow(20), "DISK ERROR TRY AGAIN");
+    EXPECT_EQ(ReadText("BASE/SHOW.DAT"), ProjectFileText(SmallProject()));
+    EXPECT_FALSE(fs::exists("SHOW.DAT"));
 }
 
 }  // namespace

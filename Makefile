@@ -1,11 +1,14 @@
 # rigbook: `make run` builds a release build and starts it; `make test` builds with sanitizers and runs the tests;
-# `make format-check` checks the sources against .clang-format.
+# `make format-check` checks the sources against .clang-format; `make fuzz` builds the fuzz targets with clang
+# and `make fuzz-run` runs each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = project_file_fuzzer round_trip_fuzzer session_fuzzer
 
 # The sources clang-format keeps in the repository's style: every tracked .cpp and .h file.
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: run build test clean format format-check check-sources
+.PHONY: run build test clean format format-check check-sources fuzz fuzz-run
 
 build:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRIGBOOK_TESTS=OFF
@@ -19,6 +22,14 @@ test:
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
+fuzz:
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIGBOOK_FUZZ=ON \
+		-DRIGBOOK_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz-run: fuzz
+	fuzz/run_fuzzers.sh $(FUZZ_SECONDS)
+
 format: check-sources
 	clang-format -i $(SOURCES)
 
@@ -31,6 +42,6 @@ format-check: check-sources
 check-sources:
 	@test -n "$(strip $(SOURCES))" || { echo "no tracked sources: run this in a git checkout" >&2; exit 1; }
 
-# Every build directory the README names: the release build, the test build and the benchmark build.
+# Every build directory the README names: the release, test, benchmark and fuzz builds.
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-fuzz

@@ -1,11 +1,14 @@
-// rigbook: the paperwork tool of a theatre lighting designer. Options, the platform objects, the program.
+// rigbook: the paperwork tool of a theatre lighting designer. The shell commands, the options, the platform
+// objects, the program, and the rescue of unsaved work when the terminal goes away.
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "commands/command_line.h"
@@ -15,11 +18,15 @@
 #include "platform/printer.h"
 #include "platform/terminal_console.h"
 #include "program.h"
+#include "storage/project_files.h"
+#include "storage/rescue_file.h"
 #include "ui/input.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kTerminalError = 1;
+constexpr int kRefusedFile = 1;
 constexpr const char* kUsage = "usage: rigbook [--printer COMMAND] [SHOW.DAT]\n";
 constexpr const char* kUsageOptions =
     "       rigbook --help | --version\n"
@@ -30,6 +37,20 @@ constexpr const char* kUsageOptions =
     "                     instead of writing it to the next free PRINTnnn.TXT\n"
     "  -h, --help         show this help ('rigbook print --help' and so on for a command)\n"
     "  --version          show the version\n";
+
+// After the terminal has gone away: the project in memory, when it holds work that was never saved, goes to
+// a rescue file in the directory rigbook was started in. The terminal has been given back by now, so the
+// outcome can be told on standard error (it reaches nobody when the window was closed).
+void RescueUnsavedWork(const std::filesystem::path& directory, const rigbook::ProjectFiles& files,
+                       const rigbook::Project& project) {
+    if (!files.HasUnsavedWork(project)) return;
+    rigbook::RescueResult rescue = rigbook::WriteRescueFile(directory, project);
+    if (rescue.failure.empty()) {
+        std::fprintf(stderr, "rigbook: unsaved work rescued to %s\n", (directory / rescue.name).c_str());
+    } else {
+        std::fprintf(stderr, "rigbook: unsaved work could not be rescued: %s\n", rescue.failure.c_str());
+    }
+}
 
 }  // namespace
 
@@ -78,7 +99,7 @@ int main(int argc, char** argv) {
         rigbook::ProjectFileRead read = rigbook::ReadShowFile(show_file, *project);
         if (!read.project) {
             std::fprintf(stderr, "rigbook: %s\n", read.refusal.c_str());
-            return 1;
+            return kRefusedFile;
         }
         *project = std::move(*read.project);
     }
@@ -86,22 +107,37 @@ int main(int argc, char** argv) {
         std::fputs("rigbook: needs an interactive terminal\n", stderr);
         return kUsageError;
     }
+    if (std::string unsuitable = rigbook::TerminalConsole::Unsuitable(); !unsuitable.empty()) {
+        std::fprintf(stderr, "%s\n", unsuitable.c_str());
+        return kTerminalError;
+    }
+    std::error_code error;
+    std::filesystem::path start_directory = std::filesystem::current_path(error);
+    if (error) start_directory = ".";
     std::unique_ptr<rigbook::Printer> printer;
     if (printer_command.empty()) {
         printer = std::make_unique<rigbook::FilePrinter>();
     } else {
         printer = std::make_unique<rigbook::CommandPrinter>(printer_command);
     }
+    // A new program, or the show just read, holds nothing to lose yet.
+    rigbook::ProjectFiles files;
+    files.MarkSaved(*project);
     try {
         rigbook::TerminalConsole console;
         rigbook::Input input(console);
-        rigbook::Session session{*project, input, *printer};
-        rigbook::RunProgram(session);
-    } catch (const rigbook::TerminalLost&) {
-        // The one exception that crosses the screens: the keyboard has gone, so no screen could go on. The
-        // console has given the terminal back by now; there is nobody left to ask about saving.
-        std::fputs("rigbook: the terminal has gone away\n", stderr);
-        return 1;
+        // A printer command can take a while; the screen says so meanwhile.
+        rigbook::NoticePrinter shown_printer(*printer, console);
+        rigbook::Printer& session_printer = printer_command.empty() ? *printer : shown_printer;
+        rigbook::Session session{*project, input, session_printer, &files};
+        rigbook::RunProgram(session, rigbook::RescueNotice(start_directory));
+    } catch (const rigbook::TerminalLost& lost) {
+        // The one exception that crosses the screens: the keyboard has gone or the program was told to stop,
+        // so no screen could go on. The console has given the terminal back by now; there is nobody left to
+        // ask about saving, so unsaved work goes to a rescue file.
+        std::fprintf(stderr, "rigbook: %s\n", lost.what());
+        RescueUnsavedWork(start_directory, files, *project);
+        return kTerminalError;
     }
     return 0;
 }

@@ -29,11 +29,11 @@ void AssignSoftKeys(Console& console) {
     }
 }
 
-void RunProgram(Session& session) {
+void RunProgram(Session& session, std::string_view start_notice) {
     AssignSoftKeys(session.console());
     session.screen().Clear();
-    for (;;) {
-        switch (AskMainMenuChoice(session)) {
+    for (std::string_view notice = start_notice;; notice = {}) {
+        switch (AskMainMenuChoice(session, notice)) {
             case MainMenuChoice::kPositions: RunPositionsScreen(session); break;
             case MainMenuChoice::kCircuits: RunCircuitsScreen(session); break;
             case MainMenuChoice::kDimmers: RunDimmersScreen(session); break;

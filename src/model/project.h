@@ -12,6 +12,8 @@ namespace rigbook {
 
 // A lighting position. Height and plaster distance are in tenths of a foot, the rest in whole feet.
 struct Position {
+    // The longest name the position screen takes, and so the longest a project file may hold.
+    static constexpr int kNameLength = 17;
     std::string name;
     int16_t length = 0;  // 0: the position is not in use
     int16_t height = 0;
@@ -29,12 +31,14 @@ struct Circuit {
 };
 
 struct Dimmer {
+    static constexpr int kNameLength = 10;
     std::string name;
     int16_t capacity = 0;  // watts; 0: the dimmer is not in use
     bool operator==(const Dimmer&) const = default;
 };
 
 struct InstrumentType {
+    static constexpr int kNameLength = 17;
     std::string name;
     int16_t wattage = 0;  // 0: the type is not defined
     int16_t stock = 0;
@@ -44,6 +48,7 @@ struct InstrumentType {
 
 // A focus area in whole feet: height, off center (stage left positive), up/down (downstage positive).
 struct FocusArea {
+    static constexpr int kNameLength = 10;
     std::string name;
     int16_t height = 0;
     int16_t off_center = 0;
@@ -98,6 +103,8 @@ struct Project {
     static constexpr int kInstrumentTypes = 50;
     static constexpr int kFocusAreas = 50;
     static constexpr int kComments = 50;
+    // The longest comment text that unit entry takes.
+    static constexpr int kCommentLength = 20;
     static constexpr int kUnits = 1000;
 
     std::string title;

@@ -33,6 +33,8 @@ public:
 
     // Tells without waiting whether a key has been pressed, and takes it.
     virtual bool PollKey() = 0;
+    // Shows the screen as it stands now, for a notice while the program is busy and waits for no key.
+    virtual void Refresh() {}
 
     // The line-input rules: leading blanks are skipped; the answer ends at the first comma unless it
     // begins with a double quote, in which case it is the text up to the next double quote. A double

@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+
+#include "platform/console.h"
+#include "platform/hang_up.h"
 
 namespace rigbook {
 
@@ -24,6 +27,8 @@ constexpr std::string_view kCannotStart = "CANNOT START ";
 constexpr std::string_view kExitedWith = " ENDED WITH STATUS ";
 constexpr std::string_view kSentTo = "SENT TO ";
 constexpr std::string_view kMemory = "MEMORY";
+constexpr std::string_view kPrinting = "PRINTING ...";
+constexpr int kPrintingRow = 21;
 constexpr int kMaxPrintFiles = 999;
 constexpr const char* kShell = "/bin/sh";
 constexpr const char* kNowhere = "/dev/null";
@@ -62,11 +67,12 @@ pid_t StartCommand(const std::string& command, int& input) {
     return pid;
 }
 
-// Writes the whole text; false when the command stopped reading first.
+// Writes the whole text; false when the command or the file stopped taking it first. A hang-up ends the
+// writing too, so that rigbook can go on to rescue the project.
 bool WriteAll(int output, std::string_view text) {
     while (!text.empty()) {
         ssize_t written = write(output, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && errno == EINTR && HangUpSignal() == 0) continue;
         if (written <= 0) return false;
         text.remove_prefix(static_cast<size_t>(written));
     }
@@ -79,8 +85,23 @@ std::string PrintFileName(int number) {
     return name;
 }
 
-PrintResult Failed(std::string_view reason, std::string_view what = "") {
-    return {false, std::string(kPrinterFailed) + std::string(reason) + std::string(what)};
+constexpr std::string_view kCut = "...";
+
+// A message for the row: the fixed words before and after a name (a printer command can be long) stay
+// whole, and the name is cut short, with "...", so that the message keeps to its 80 columns.
+PrintResult Result(bool ok, std::string_view head, std::string_view name = "", std::string_view tail = "") {
+    const size_t room =
+        static_cast<size_t>(Screen::kColumns) - std::min(head.size() + tail.size(), size_t{Screen::kColumns});
+    std::string shown(name);
+    if (shown.size() > room)
+        shown = std::string(name.substr(0, room - std::min(room, kCut.size()))) + std::string(kCut);
+    std::string message = std::string(head) + shown + std::string(tail);
+    message.resize(std::min(message.size(), static_cast<size_t>(Screen::kColumns)));
+    return {ok, message};
+}
+
+PrintResult Failed(std::string_view reason, std::string_view name = "", std::string_view tail = "") {
+    return Result(false, std::string(kPrinterFailed) + std::string(reason), name, tail);
 }
 
 }  // namespace
@@ -92,13 +113,19 @@ PrintResult FilePrinter::PrintJob(std::string_view text) {
     for (int number = 1; number <= kMaxPrintFiles; ++number) {
         std::string name = PrintFileName(number);
         fs::path path = fs::path(directory_) / name;
-        std::error_code error;
-        if (fs::exists(path, error) || error) continue;
-        std::ofstream file(path, std::ios::binary);
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.close();
-        if (!file) return Failed(kCannotWrite, name);
-        return {true, std::string(kPrintedTo) + name};
+        // Made only when no file of the name is there (a link to elsewhere included), so that an old
+        // print-out is never written over and the file removed after a failure is this job's own.
+        int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file < 0 && errno == EEXIST) continue;
+        if (file < 0) return Failed(kCannotWrite, name);
+        bool written = WriteAll(file, text);
+        written = close(file) == 0 && written;
+        if (!written) {
+            std::error_code error;
+            fs::remove(path, error);
+            return Failed(kCannotWrite, name);
+        }
+        return Result(true, kPrintedTo, name);
     }
     return Failed(kNoFreeFile);
 }
@@ -121,19 +148,30 @@ PrintResult CommandPrinter::PrintJob(std::string_view text) {
     pid_t waited;
     do {
         waited = waitpid(pid, &status, 0);
-    } while (waited == -1 && errno == EINTR);
+    } while (waited == -1 && errno == EINTR && HangUpSignal() == 0);
     std::signal(SIGPIPE, previous_handler);
     if (waited == -1) return Failed(kCannotStart, command_);
     int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (exit_status != 0) return Failed(command_, std::string(kExitedWith) + std::to_string(exit_status));
+    if (exit_status != 0) return Failed("", command_, std::string(kExitedWith) + std::to_string(exit_status));
     if (!written) return Failed(kCannotWrite, command_);
-    return {true, std::string(kSentTo) + command_};
+    return Result(true, kSentTo, command_);
+}
+
+PrintResult NoticePrinter::PrintJob(std::string_view text) {
+    Screen& screen = console_.screen();
+    const Screen before = screen;
+    screen.PrintAt(kPrintingRow, 1, std::string(Screen::kColumns, ' '));
+    screen.PrintAt(kPrintingRow, 1, kPrinting);
+    console_.Refresh();
+    PrintResult result = printer_.PrintJob(text);
+    screen = before;
+    return result;
 }
 
 PrintResult MemoryPrinter::PrintJob(std::string_view text) {
     if (failing_) return Failed(kCannotWrite, kMemory);
     jobs_.emplace_back(text);
-    return {true, std::string(kPrintedTo) + std::string(kMemory)};
+    return Result(true, kPrintedTo, kMemory);
 }
 
 }  // namespace rigbook

@@ -10,7 +10,9 @@
 
 namespace rigbook {
 
-// Where a job went, or why it did not: a line for row 21 of the print-out menu.
+class Console;
+
+// Where a job went, or why it did not: a line for row 21 of the print-out menu, never longer than the row.
 struct PrintResult {
     bool ok = false;
     std::string message;
@@ -22,7 +24,8 @@ public:
     virtual PrintResult PrintJob(std::string_view text) = 0;
 };
 
-// Writes each job to the next free PRINTnnn.TXT in a directory.
+// Writes each job to the next free PRINTnnn.TXT in a directory. A job that cannot be written whole (a full
+// disk) leaves no partial file behind.
 class FilePrinter : public Printer {
 public:
     explicit FilePrinter(std::string directory = ".");
@@ -40,6 +43,18 @@ public:
 
 private:
     std::string command_;
+};
+
+// Shows "PRINTING ..." on row 21 while another printer takes the job (a printer command can take a while),
+// so that the program does not look frozen; the screen is as it was once the job is handed over.
+class NoticePrinter : public Printer {
+public:
+    NoticePrinter(Printer& printer, Console& console) : printer_(printer), console_(console) {}
+    PrintResult PrintJob(std::string_view text) override;
+
+private:
+    Printer& printer_;
+    Console& console_;
 };
 
 // Keeps the jobs, for tests; can be told to fail.

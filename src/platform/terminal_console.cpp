@@ -2,25 +2,44 @@
 #include "platform/terminal_console.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <term.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <string>
+
+#include "platform/hang_up.h"
 
 namespace rigbook {
 
 namespace {
 
 constexpr const char* kTooSmallNotice = "rigbook needs a window of at least 80 x 25";
-constexpr int kEscape = 27;
 constexpr int kDelete = 127;
 constexpr int kCtrlH = 8;
-// A read can fail once when a signal comes in; failing this often in a row, the keyboard is gone.
-constexpr int kFailedReadsBeforeLost = 100;
+// A keyboard that the wait reports ready this often in a row without giving a key has reached its end.
+constexpr int kEmptyReadsBeforeLost = 100;
 
-// The signals that end the program: sent to it (hang-up, kill, alarms and user signals, limits) or raised by
-// a crash, a failed assertion or an uncaught exception. None may leave the user's terminal in raw mode.
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
-                                 SIGXFSZ, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGSYS};
+constexpr const char* kGoneAway = "the terminal has gone away";
+constexpr const char* kClosed = "the terminal was closed";
+constexpr const char* kToldToStop = "told to stop";
+
+constexpr const char* kTermNotSet =
+    "rigbook: TERM is not set; set it to the name of your terminal (for example xterm)";
+constexpr const char* kTermUnknown = "rigbook: the terminal type '";
+constexpr const char* kIsUnknown = "' is unknown; set TERM to the name of your terminal (for example xterm)";
+constexpr const char* kCannotMoveCursor =
+    "' cannot move the cursor; set TERM to the name of your terminal (for example xterm)";
+constexpr const char* kCursorAddress = "cup";
+
+// The signals that end the program on the spot: those sent to it (user signals, alarms, limits) or raised by
+// a crash, a failed assertion or an uncaught exception. None may leave the user's terminal in raw mode. A
+// hang-up and SIGTERM are not among them: they end the next wait for a key, so that the project is rescued.
+constexpr int kFatalSignals[] = {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ,
+                                 SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,    SIGILL,  SIGSYS};
 
 void RestoreTerminalAndDie(int signal_number) {
     endwin();
@@ -28,7 +47,28 @@ void RestoreTerminalAndDie(int signal_number) {
     std::raise(signal_number);
 }
 
+void ThrowOnHangUp() {
+    switch (HangUpSignal()) {
+        case 0: return;
+        case SIGHUP: throw TerminalLost(kClosed);
+        default: throw TerminalLost(kToldToStop);
+    }
+}
+
 }  // namespace
+
+std::string TerminalConsole::Unsuitable() {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') return kTermNotSet;
+    int status = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK)
+        return kTermUnknown + std::string(term) + kIsUnknown;
+    const char* move_sequence = tigetstr(kCursorAddress);
+    bool addressable = move_sequence != nullptr && move_sequence != reinterpret_cast<char*>(-1);
+    del_curterm(cur_term);
+    if (!addressable) return kTermUnknown + std::string(term) + kCannotMoveCursor;
+    return "";
+}
 
 TerminalConsole::TerminalConsole() {
     initscr();
@@ -36,11 +76,14 @@ TerminalConsole::TerminalConsole() {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    // Keys are taken only when the wait below has seen one coming, so getch never blocks.
+    nodelay(stdscr, TRUE);
     set_escdelay(100);
     // Ctrl-C and Ctrl-\ would throw away the project in memory: the way out is the exit dialogue.
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGQUIT, SIG_IGN);
     for (int fatal : kFatalSignals) std::signal(fatal, RestoreTerminalAndDie);
+    CatchHangUp();
     Paint();
 }
 
@@ -70,15 +113,27 @@ void TerminalConsole::Paint() {
     refresh();
 }
 
-int TerminalConsole::SoftKeyOf(int key) {
-    if (key >= KEY_F(1) && key <= KEY_F(kSoftKeys)) return key - KEY_F(0);
-    if (escape_pending_ && key >= '0' && key <= '9') return key == '0' ? kSoftKeys : key - '0';
-    return 0;
+int TerminalConsole::NextKey() {
+    int empty_reads = 0;
+    for (;;) {
+        ThrowOnHangUp();
+        int key = getch();
+        if (key != ERR) return key;
+        // Nothing waiting: sleep until the keyboard has something or a hang-up wakes the wait. A signal
+        // (a resize, a hang-up) also ends the sleep.
+        pollfd waits[] = {{STDIN_FILENO, POLLIN, 0}, {HangUpWakeDescriptor(), POLLIN, 0}};
+        int ready = poll(waits, HangUpWakeDescriptor() >= 0 ? 2 : 1, -1);
+        if (ready < 0 && errno != EINTR) throw TerminalLost(kGoneAway);
+        if (ready <= 0 || (waits[1].revents & POLLIN) != 0) continue;
+        if ((waits[0].revents & (POLLERR | POLLNVAL)) != 0) throw TerminalLost(kGoneAway);
+        // Ready, and yet getch finds no key: the keyboard's end of file, or its terminal hung up.
+        if (++empty_reads >= kEmptyReadsBeforeLost) throw TerminalLost(kGoneAway);
+    }
 }
 
 std::string TerminalConsole::ReadTypedLine(int max_length) {
     std::string line;
-    escape_pending_ = false;
+    escape_keys_.Reset();
     Screen& shown = screen();
     const int row = shown.row();
     const int first_column = shown.column();
@@ -87,27 +142,19 @@ std::string TerminalConsole::ReadTypedLine(int max_length) {
         line += c;
         shown.Print(std::string(1, c));
     };
-    int failed_reads = 0;
     for (;;) {
         Paint();
-        int key = getch();
-        if (key == ERR) {
-            // After so many failed reads in a row nobody is left to answer this prompt or any other: rather
-            // than ask for ever, the program leaves every screen at once (see TerminalLost).
-            if (++failed_reads >= kFailedReadsBeforeLost) throw TerminalLost();
-            continue;
-        }
-        failed_reads = 0;
+        int key = NextKey();
         if (key == KEY_RESIZE) continue;
-        int soft_key = SoftKeyOf(key);
-        escape_pending_ = false;
+        EscapeKeys::Result taken = escape_keys_.Take(key);
+        if (taken.meaning == EscapeKeys::Meaning::kIgnored) continue;
+        int soft_key = taken.soft_key;
+        if (key >= KEY_F(1) && key <= KEY_F(kSoftKeys)) soft_key = key - KEY_F(0);
         if (soft_key != 0) {
             for (char c : SoftKey(soft_key)) {
                 if (c == kEnter) return line;
                 type(c);
             }
-        } else if (key == kEscape) {
-            escape_pending_ = true;
         } else if (key == '\n' || key == '\r' || key == KEY_ENTER) {
             return line;
         } else if (key == KEY_BACKSPACE || key == kDelete || key == kCtrlH) {
@@ -124,14 +171,13 @@ std::string TerminalConsole::ReadTypedLine(int max_length) {
 }
 
 bool TerminalConsole::PollKey() {
+    ThrowOnHangUp();
     Paint();
-    nodelay(stdscr, TRUE);
     int key = getch();
     while (key == KEY_RESIZE) {
         Paint();
         key = getch();
     }
-    nodelay(stdscr, FALSE);
     return key != ERR;
 }
 

@@ -6,39 +6,48 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/escape_keys.h"
 
 namespace rigbook {
 
-// The keyboard can no longer be read (its terminal has gone away without a hang-up signal). It is the one
-// exception that crosses the screens: whatever screen is waiting for an answer can never get one, and no
-// screen can do anything about it, so it unwinds every screen up to main, which gives the terminal back
-// and ends the program. Everything a user or a file can get wrong comes back as a value instead.
+// The keyboard is gone or the program was told to stop: the terminal was closed (a hang-up), the program
+// was killed politely, or the keyboard keeps failing to give a key. It is the one exception that crosses the
+// screens: whatever screen is waiting for an answer can never get one, and no screen can do anything about
+// it, so it unwinds every screen up to main, which gives the terminal back, writes the rescue file of
+// unsaved work and ends the program. Everything a user or a file can get wrong comes back as a value.
 class TerminalLost : public std::runtime_error {
 public:
-    TerminalLost() : std::runtime_error("the terminal has gone away") {}
+    explicit TerminalLost(const std::string& reason) : std::runtime_error(reason) {}
 };
 
 class TerminalConsole : public Console {
 public:
-    // Takes over the terminal; the destructor (and any fatal signal) gives it back.
+    // Why the terminal named by TERM cannot show rigbook's screen (unknown, or it cannot move the
+    // cursor), in one line; empty when it can.
+    static std::string Unsuitable();
+
+    // Takes over the terminal; the destructor (and any fatal signal) gives it back. From here on a
+    // hang-up or SIGTERM ends the next wait for a key with TerminalLost.
     TerminalConsole();
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
+    // Throws TerminalLost after a hang-up.
     bool PollKey() override;
+    void Refresh() override { Paint(); }
 
 protected:
-    // Throws TerminalLost when the keyboard keeps failing to give a key.
+    // Throws TerminalLost after a hang-up or when the keyboard keeps failing to give a key.
     std::string ReadTypedLine(int max_length) override;
 
 private:
     // Paints the Screen, or a notice while the window is smaller than 80 x 25.
     void Paint();
-    // Returns the soft key (1 to 10) a key code stands for, or 0.
-    int SoftKeyOf(int key);
+    // Waits for the next key, or for a hang-up.
+    int NextKey();
 
-    bool escape_pending_ = false;
+    EscapeKeys escape_keys_;
 };
 
 }  // namespace rigbook

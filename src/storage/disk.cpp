@@ -2,11 +2,14 @@
 #include "storage/disk.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -19,6 +22,8 @@ namespace {
 constexpr char kBackslash = '\\';
 constexpr char kSeparator = '/';
 constexpr std::string_view kTemporaryMark = ".XXXXXX";
+// More links than this in a row is a loop of links.
+constexpr int kMostLinks = 40;
 
 constexpr std::string_view kDirectoryNotFound = "DIRECTORY NOT FOUND: ";
 constexpr std::string_view kCannotList = "CANNOT LIST ";
@@ -26,6 +31,7 @@ constexpr std::string_view kAllProjectFiles = "*.DAT";
 constexpr std::string_view kCannotWrite = "CANNOT WRITE FILE: ";
 constexpr std::string_view kFileNotFound = "FILE NOT FOUND: ";
 constexpr std::string_view kCannotRead = "CANNOT READ FILE: ";
+constexpr std::string_view kOutsideBase = "NOT IN THE PROJECT DIRECTORY: ";
 
 char Upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -58,14 +64,82 @@ mode_t NewFileMode(const fs::path& path) {
 }
 
 // Pushes what was written to the file down to the disk.
-bool SyncToDisk(const fs::path& path, int extra_flags) {
-    int fd = ::open(path.c_str(), O_RDONLY | extra_flags);
+bool SyncToDisk(const fs::path& path, int extra_flags, FileCalls& calls) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | extra_flags);
     if (fd < 0) return false;
-    bool synced = ::fsync(fd) == 0;
+    bool synced = calls.Sync(fd) == 0;
     return ::close(fd) == 0 && synced;
 }
 
+// The file a chain of symbolic links ends at (the path itself when it is no link), or nothing for a loop.
+std::optional<fs::path> FinalTarget(fs::path path) {
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+        fs::path target = fs::read_symlink(path, error);
+        if (error) return std::nullopt;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+// Writes the file text into a new temporary file beside `path` and pushes it to the disk. Its name, or
+// nothing (and no temporary file left) when any step failed.
+std::optional<std::string> WriteTemporary(const fs::path& path,
+                                          const std::function<bool(std::ostream&)>& write, mode_t mode,
+                                          FileCalls& calls) {
+    std::string temporary =
+        (DirectoryOf(path) / ("." + path.filename().string())).string() + std::string(kTemporaryMark);
+    int fd = calls.MakeTemporary(temporary.data());
+    if (fd < 0) return std::nullopt;
+    bool written = ::fchmod(fd, mode) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written) {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        written = out.is_open() && write(out) && out.flush().good();
+        out.close();
+        written = written && !out.fail();
+    }
+    written = written && SyncToDisk(temporary, 0, calls);
+    if (!written) {
+        std::error_code error;
+        fs::remove(temporary, error);
+        return std::nullopt;
+    }
+    return temporary;
+}
+
+// Where hard links cannot be made (FAT, some network disks), a new file is renamed to its name instead.
+bool LinksUnsupported(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+std::string Outside(std::string_view what) {
+    return std::string(kOutsideBase) + std::string(what);
+}
+
 }  // namespace
+
+int FileCalls::MakeTemporary(char* pattern) {
+    return ::mkostemp(pattern, O_CLOEXEC);
+}
+
+int FileCalls::Sync(int descriptor) {
+    return ::fsync(descriptor);
+}
+
+int FileCalls::Rename(const char* from, const char* to) {
+    return ::rename(from, to);
+}
+
+int FileCalls::Link(const char* from, const char* to) {
+    return ::link(from, to);
+}
+
+FileCalls& SystemFileCalls() {
+    static FileCalls calls;
+    return calls;
+}
 
 std::string ProjectFileName(std::string_view prefix, std::string_view name) {
     return std::string(prefix) + std::string(name) + std::string(kProjectFileExtension);
@@ -73,6 +147,14 @@ std::string ProjectFileName(std::string_view prefix, std::string_view name) {
 
 fs::path ProjectFilePath(std::string_view prefix, std::string_view name) {
     return fs::path(WithSeparators(prefix) + std::string(name) + std::string(kProjectFileExtension));
+}
+
+std::optional<fs::path> UnderBase(const fs::path& base, const fs::path& path) {
+    if (base.empty()) return path;
+    fs::path placed = (base / path.relative_path()).lexically_normal();
+    fs::path inside = placed.lexically_relative(base.lexically_normal());
+    if (inside.empty() || *inside.begin() == "..") return std::nullopt;
+    return placed;
 }
 
 std::optional<fs::path> FindFileAnyCase(const fs::path& path) {
@@ -88,15 +170,21 @@ std::optional<fs::path> FindFileAnyCase(const fs::path& path) {
     return path.parent_path() / *found;
 }
 
-DiskListingResult ListProjectFiles(std::string_view prefix) {
+DiskListingResult ListProjectFiles(std::string_view prefix, const fs::path& base) {
     std::string pattern = WithSeparators(prefix);
     size_t slash = pattern.rfind(kSeparator);
-    fs::path directory = slash == std::string::npos ? fs::path(".") : fs::path(pattern.substr(0, slash + 1));
+    fs::path typed_directory =
+        slash == std::string::npos ? fs::path(".") : fs::path(pattern.substr(0, slash + 1));
     std::string start = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
 
     DiskListingResult result;
+    std::optional<fs::path> directory = UnderBase(base, typed_directory);
+    if (!directory) {
+        result.failure = Outside(prefix);
+        return result;
+    }
     std::error_code error;
-    fs::directory_iterator it(directory, error);
+    fs::directory_iterator it(*directory, error);
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
         result.failure = std::string(kDirectoryNotFound) + std::string(prefix);
         return result;
@@ -114,7 +202,7 @@ DiskListingResult ListProjectFiles(std::string_view prefix) {
         }
     }
     fs::space_info space{};
-    if (!error) space = fs::space(directory, error);
+    if (!error) space = fs::space(*directory, error);
     if (error) {
         result.failure = std::string(kCannotList) + std::string(prefix) + std::string(kAllProjectFiles);
         return result;
@@ -125,43 +213,59 @@ DiskListingResult ListProjectFiles(std::string_view prefix) {
     return result;
 }
 
-bool ReplaceFile(const fs::path& path, const std::function<bool(std::ostream&)>& write) {
-    fs::path directory = DirectoryOf(path);
-    std::string temporary =
-        (directory / ("." + path.filename().string())).string() + std::string(kTemporaryMark);
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    bool written = ::fchmod(fd, NewFileMode(path)) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written) {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        written = out.is_open() && write(out) && out.flush().good();
-        out.close();
-        written = written && !out.fail();
-    }
-    written = written && SyncToDisk(temporary, 0);
-    std::error_code error;
-    if (written) fs::rename(temporary, path, error);
-    if (!written || error) {
-        fs::remove(temporary, error);
+bool ReplaceFile(const fs::path& path, const std::function<bool(std::ostream&)>& write, FileCalls& calls) {
+    std::optional<fs::path> target = FinalTarget(path);
+    if (!target) return false;
+    std::optional<std::string> temporary = WriteTemporary(*target, write, NewFileMode(*target), calls);
+    if (!temporary) return false;
+    if (calls.Rename(temporary->c_str(), target->c_str()) != 0) {
+        std::error_code error;
+        fs::remove(*temporary, error);
         return false;
     }
     // The rename itself reaches the disk with the directory; a failure here leaves a good file either way.
-    SyncToDisk(directory, O_DIRECTORY);
+    SyncToDisk(DirectoryOf(*target), O_DIRECTORY, calls);
     return true;
 }
 
-DiskFailure SaveProjectFile(std::string_view prefix, std::string_view name, const Project& project) {
-    fs::path path = ProjectFilePath(prefix, name);
-    path = FindFileAnyCase(path).value_or(path);
-    bool saved = ReplaceFile(path, [&project](std::ostream& out) { return WriteProjectFile(project, out); });
+FileCreation CreateFile(const fs::path& path, const std::function<bool(std::ostream&)>& write,
+                        FileCalls& calls) {
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(path, error))) return FileCreation::kNameTaken;
+    std::optional<std::string> temporary = WriteTemporary(path, write, NewFileMode(path), calls);
+    if (!temporary) return FileCreation::kFailed;
+    // A link fails on a name that is taken, where a rename would replace the file.
+    int linked = calls.Link(temporary->c_str(), path.c_str());
+    int link_error = linked == 0 ? 0 : errno;
+    if (linked != 0 && LinksUnsupported(link_error) && !fs::exists(fs::symlink_status(path, error))) {
+        linked = calls.Rename(temporary->c_str(), path.c_str());
+        link_error = linked == 0 ? 0 : errno;
+    }
+    fs::remove(*temporary, error);
+    if (linked != 0) return link_error == EEXIST ? FileCreation::kNameTaken : FileCreation::kFailed;
+    SyncToDisk(DirectoryOf(path), O_DIRECTORY, calls);
+    return FileCreation::kCreated;
+}
+
+DiskFailure SaveProjectFile(std::string_view prefix, std::string_view name, const Project& project,
+                            const fs::path& base) {
+    std::optional<fs::path> path = UnderBase(base, ProjectFilePath(prefix, name));
+    if (!path) return Outside(ProjectFileName(prefix, name));
+    fs::path found = FindFileAnyCase(*path).value_or(*path);
+    bool saved = ReplaceFile(found, [&project](std::ostream& out) { return WriteProjectFile(project, out); });
     if (saved) return std::nullopt;
     return std::string(kCannotWrite) + ProjectFileName(prefix, name);
 }
 
-ProjectFileRead LoadProjectFile(std::string_view prefix, std::string_view name, const Project& current) {
+ProjectFileRead LoadProjectFile(std::string_view prefix, std::string_view name, const Project& current,
+                                const fs::path& base) {
     ProjectFileRead read;
-    std::optional<fs::path> path = FindFileAnyCase(ProjectFilePath(prefix, name));
+    std::optional<fs::path> placed = UnderBase(base, ProjectFilePath(prefix, name));
+    if (!placed) {
+        read.refusal = Outside(ProjectFileName(prefix, name));
+        return read;
+    }
+    std::optional<fs::path> path = FindFileAnyCase(*placed);
     if (!path) {
         read.refusal = std::string(kFileNotFound) + ProjectFileName(prefix, name);
         return read;

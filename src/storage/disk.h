@@ -27,6 +27,12 @@ std::string ProjectFileName(std::string_view prefix, std::string_view name);
 // The path of that name: a backslash in the prefix stands for the directory separator.
 std::filesystem::path ProjectFilePath(std::string_view prefix, std::string_view name);
 
+// A path as the save screen may use it. Without a base directory, the path itself. Under a base, the path
+// is taken from the base (a leading separator starts there), and a path that ".." would carry out of the
+// base gives nothing: no typed name can reach a file outside it.
+std::optional<std::filesystem::path> UnderBase(const std::filesystem::path& base,
+                                               const std::filesystem::path& path);
+
 // An existing file of that path, its name matched without regard to case (SHOW.DAT finds show.dat); an
 // exact match comes first.
 std::optional<std::filesystem::path> FindFileAnyCase(const std::filesystem::path& path);
@@ -41,19 +47,45 @@ struct DiskListingResult {
     std::string failure;
 };
 
-// Lists the files that match the prefix followed by "*.DAT", with the free space of their disk. A
-// directory without a .DAT file gives an empty list.
-DiskListingResult ListProjectFiles(std::string_view prefix);
+// Lists the files that match the prefix followed by "*.DAT" (under the base directory, when one is given),
+// with the free space of their disk. A directory without a .DAT file gives an empty list.
+DiskListingResult ListProjectFiles(std::string_view prefix, const std::filesystem::path& base = {});
+
+// The calls that writing a file makes on the file system, so that a test can have any one of them fail as a
+// read-only directory or a failing disk would, whoever runs the test. Each answers as the system call of
+// its name does (0 or a descriptor, else -1 with errno set).
+class FileCalls {
+public:
+    virtual ~FileCalls() = default;
+    virtual int MakeTemporary(char* pattern);
+    virtual int Sync(int descriptor);
+    virtual int Rename(const char* from, const char* to);
+    virtual int Link(const char* from, const char* to);
+};
+
+// The calls as the system makes them.
+FileCalls& SystemFileCalls();
 
 // Writes a file through a temporary file in the same directory, flushed to the disk and renamed over the
 // old file only when `write` has put every record into it and the stream is still good; on any failure
-// the temporary file is removed, the old file stays as it was, and the answer is false.
-bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write);
+// the temporary file is removed, the old file stays as it was, and the answer is false. A symbolic link is
+// followed: the file it names is replaced, and the link stays.
+bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write,
+                 FileCalls& calls = SystemFileCalls());
+
+enum class FileCreation { kCreated, kNameTaken, kFailed };
+
+// Writes a new file in the same way, but never over an existing one, not even one made while it was being
+// written: kNameTaken when a file of that name is there.
+FileCreation CreateFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write,
+                        FileCalls& calls = SystemFileCalls());
 
 // Saves the project as prefix + name + ".DAT", replacing a file of that name (case aside).
-DiskFailure SaveProjectFile(std::string_view prefix, std::string_view name, const Project& project);
+DiskFailure SaveProjectFile(std::string_view prefix, std::string_view name, const Project& project,
+                            const std::filesystem::path& base = {});
 
 // Reads prefix + name + ".DAT" (case aside) whole, then reads it over a copy of the current project.
-ProjectFileRead LoadProjectFile(std::string_view prefix, std::string_view name, const Project& current);
+ProjectFileRead LoadProjectFile(std::string_view prefix, std::string_view name, const Project& current,
+                                const std::filesystem::path& base = {});
 
 }  // namespace rigbook

@@ -1,6 +1,7 @@
 // The project file's layout, walked once by the writer and once by the reader so that the two always agree.
 #include "storage/project_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -28,6 +29,7 @@ constexpr std::string_view kBadNumber = "BAD NUMBER IN RECORD ";
 constexpr std::string_view kNumberOutOfRange = "NUMBER OUT OF RANGE IN RECORD ";
 constexpr std::string_view kBadText = "BAD TEXT IN RECORD ";
 constexpr std::string_view kTextNotClosed = "TEXT NOT CLOSED IN RECORD ";
+constexpr std::string_view kTextTooLong = "TEXT TOO LONG IN RECORD ";
 constexpr std::string_view kUnit = "UNIT ";
 constexpr std::string_view kCircuit = "CIRCUIT ";
 constexpr std::string_view kHas = " HAS ";
@@ -39,7 +41,8 @@ bool CountsFit(const Project& project) {
 }
 
 // The layout of the file, record by record. `items` is the writer (on a const project) or the reader; the
-// counts are checked before any loop runs on them, so no loop goes past its table.
+// counts are checked before any loop runs on them, so no loop goes past its table. Each text comes with the
+// longest its entry screen takes: a longer one read from a file would run over the screen's other fields.
 template <typename P, typename Items>
 void VisitProjectFile(P& project, Items& items) {
     items.Number(project.circuit_count);
@@ -50,7 +53,7 @@ void VisitProjectFile(P& project, Items& items) {
     if (!items.ok()) return;
     for (int p = 1; p <= Project::kPositions; ++p) {
         auto& position = project.positions[p];
-        items.Text(position.name);
+        items.Text(position.name, Position::kNameLength);
         items.Number(position.length);
         items.Number(position.height);
         items.Number(position.to_centerline);
@@ -66,13 +69,13 @@ void VisitProjectFile(P& project, Items& items) {
     }
     for (int d = 1; d <= project.dimmer_count; ++d) {
         auto& dimmer = project.dimmers[d];
-        items.Text(dimmer.name);
+        items.Text(dimmer.name, Dimmer::kNameLength);
         items.Number(dimmer.capacity);
         items.EndRecord();
     }
     for (int t = 1; t <= Project::kInstrumentTypes; ++t) {
         auto& type = project.instrument_types[t];
-        items.Text(type.name);
+        items.Text(type.name, InstrumentType::kNameLength);
         items.Number(type.wattage);
         items.Number(type.stock);
         items.Number(type.frame_size);
@@ -80,14 +83,14 @@ void VisitProjectFile(P& project, Items& items) {
     }
     for (int f = 1; f <= Project::kFocusAreas; ++f) {
         auto& area = project.focus_areas[f];
-        items.Text(area.name);
+        items.Text(area.name, FocusArea::kNameLength);
         items.Number(area.height);
         items.Number(area.off_center);
         items.Number(area.up_down);
         items.EndRecord();
     }
     for (int c = 1; c <= Project::kComments; ++c) {
-        items.Text(project.comments[c]);
+        items.Text(project.comments[c], Project::kCommentLength);
         items.EndRecord();
     }
     for (int u = 1; u <= project.unit_count; ++u) {
@@ -102,7 +105,7 @@ class RecordWriter {
 public:
     explicit RecordWriter(std::string& out) : out_(out) {}
 
-    void Text(std::string_view text) {
+    void Text(std::string_view text, int /*longest*/) {
         Separate();
         out_ += kQuote;
         // The file has no way to hold a double quote or a line end inside a text; the text prompts never
@@ -196,7 +199,7 @@ class ItemReader {
 public:
     explicit ItemReader(std::string_view text) : text_(text) {}
 
-    void Text(std::string& field) {
+    void Text(std::string& field, int longest) {
         if (!ok()) return;
         if (!junk_after_item_.empty()) return Refuse(junk_after_item_);
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
@@ -206,6 +209,7 @@ public:
         // A text cut off by the end of the file is a file cut short.
         if (close == std::string_view::npos) return Refuse(std::string(kEndsTooEarly));
         if (text_[close] != kQuote) return Refuse(InRecord(kTextNotClosed));
+        if (close - at_ - 1 > static_cast<size_t>(longest)) return Refuse(InRecord(kTextTooLong));
         field.assign(text_.substr(at_ + 1, close - at_ - 1));
         at_ = close + 1;
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
@@ -307,6 +311,15 @@ std::string RecordNumberRefusal(const Project& project) {
     return "";
 }
 
+// What a file means must not depend on what memory held before it was read: the circuits, dimmers and
+// units above its counts are those of a fresh program, so that no unit's circuit or twofer partner above
+// the counts points at an earlier show's record.
+void ClearAboveCounts(Project& project) {
+    std::fill(project.circuits.begin() + project.circuit_count + 1, project.circuits.end(), Circuit{});
+    std::fill(project.dimmers.begin() + project.dimmer_count + 1, project.dimmers.end(), Dimmer{});
+    std::fill(project.units.begin() + project.unit_count + 1, project.units.end(), Unit{});
+}
+
 }  // namespace
 
 int ProjectFileRecords(const Project& project) {
@@ -345,7 +358,9 @@ ProjectFileRead ReadProjectFileText(std::string_view text, const Project& curren
     if (!reader.ok()) {
         read.project.reset();
         read.refusal = reader.refusal();
+        return read;
     }
+    ClearAboveCounts(*read.project);
     return read;
 }
 

@@ -32,9 +32,10 @@ struct ProjectFileRead {
     std::string refusal;  // in the program's own capitals, for example "FILE ENDS TOO EARLY"
 };
 
-// Reads a file text over a copy of the current project: circuits, dimmers and units beyond the file's
-// counts keep what the current project holds, and so do the title, the date and the records 0. A file
-// with a bad item, a count outside its table or a record number outside its table is refused whole.
+// Reads a file text over a copy of the current project: the title, the date and the records 0 stay as the
+// current project holds them; circuits, dimmers and units beyond the file's counts are those of a fresh
+// program. A file with a bad item, a count outside its table, a record number outside its table or a text
+// longer than its entry screen takes is refused whole.
 ProjectFileRead ReadProjectFileText(std::string_view text, const Project& current);
 
 // Reads the whole stream, then as ReadProjectFileText.

@@ -2,11 +2,15 @@
 // first question with "DISK ERROR TRY AGAIN" and the reason above it.
 #include "storage/save_screen.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "storage/disk.h"
+#include "storage/project_files.h"
 #include "ui/banner.h"
 #include "ui/screen_labels.h"
 
@@ -47,35 +51,70 @@ constexpr int kReasonRow = 19;
 constexpr int kDiskErrorRow = 20;
 constexpr size_t kLongestLine = 78;
 
-// The listing puts names in columns of this width, as many to a line as fit, then the free space.
+// The listing puts names in columns of this width, as many to a row as fit, on the rows above the menu; the
+// free space takes the row after the names. Names that do not fit give way to "AND " + count + " MORE".
 constexpr int kListingColumn = 16;
+constexpr int kListingRows = kMenuRow - 2;
 constexpr std::string_view kBytesFree = " BYTES FREE";
+constexpr std::string_view kAnd = "AND ";
+constexpr std::string_view kMore = " MORE";
 
-void ShowListing(Screen& screen, const DiskListing& listing) {
+struct ListingEntry {
+    int row;
+    int column;
+    std::string text;
+};
+
+// Places the entries from row 1, a name longer than a column taking as many columns as it needs; nothing
+// when they do not fit on the listing's rows.
+std::optional<std::vector<ListingEntry>> PlaceEntries(const std::vector<std::string>& texts) {
+    std::vector<ListingEntry> entries;
+    int row = 1;
     int column = 1;
-    for (const std::string& name : listing.names) {
-        std::string shown = name.substr(0, kLongestLine);
-        int width = (static_cast<int>(shown.size()) / kListingColumn + 1) * kListingColumn;
-        if (column > 1 && column + static_cast<int>(shown.size()) - 1 > Screen::kColumns) {
-            screen.LineEnd();
+    for (const std::string& text : texts) {
+        std::string shown = text.substr(0, kLongestLine);
+        const int length = static_cast<int>(shown.size());
+        if (column > 1 && column + length - 1 > Screen::kColumns) {
+            ++row;
             column = 1;
         }
-        screen.MoveTo(screen.row(), column);
-        screen.Print(shown);
-        column += width;
+        if (row > kListingRows) return std::nullopt;
+        entries.push_back({row, column, std::move(shown)});
+        column += (length / kListingColumn + 1) * kListingColumn;
         if (column > Screen::kColumns) {
-            screen.LineEnd();
+            ++row;
             column = 1;
         }
     }
-    if (column > 1) screen.LineEnd();
-    screen.Print(" " + std::to_string(listing.free_bytes) + std::string(kBytesFree));
+    return entries;
+}
+
+// All the names when they fit; else as many as fit before the count of the rest.
+std::vector<ListingEntry> ListingEntries(const std::vector<std::string>& names) {
+    if (std::optional<std::vector<ListingEntry>> all = PlaceEntries(names)) return *all;
+    // No more entries than columns on the rows, one of them the count.
+    const size_t most = static_cast<size_t>(kListingRows * (Screen::kColumns / kListingColumn)) - 1;
+    for (size_t shown = std::min(names.size() - 1, most);; --shown) {
+        std::vector<std::string> texts(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(shown));
+        texts.push_back(std::string(kAnd) + std::to_string(names.size() - shown) + std::string(kMore));
+        if (std::optional<std::vector<ListingEntry>> some = PlaceEntries(texts)) return *some;
+    }
+}
+
+void ShowListing(Screen& screen, const DiskListing& listing) {
+    int free_space_row = 1;
+    for (const ListingEntry& entry : ListingEntries(listing.names)) {
+        screen.PrintAt(entry.row, entry.column, entry.text);
+        free_space_row = entry.row + 1;
+    }
+    screen.PrintAt(free_space_row, 1, " " + std::to_string(listing.free_bytes) + std::string(kBytesFree));
     screen.LineEnd();
 }
 
 class SaveScreen {
 public:
-    explicit SaveScreen(Session& session) : session_(session) {}
+    explicit SaveScreen(Session& session)
+        : session_(session), files_(session.files != nullptr ? *session.files : unrecorded_) {}
 
     void Run() {
         Step step = Step::kClear;
@@ -145,7 +184,7 @@ private:
 
     Step ListFiles() {
         screen().Clear();
-        DiskListingResult result = ListProjectFiles(prefix_);
+        DiskListingResult result = ListProjectFiles(prefix_, files_.base());
         if (!result.listing) return Fail(result.failure);
         ShowListing(screen(), *result.listing);
         return Step::kMenu;
@@ -176,15 +215,18 @@ private:
     std::string AskFileName() { return session_.input.AskText(kFileName, kFileNameLength); }
 
     Step Save() {
-        DiskFailure failure = SaveProjectFile(prefix_, AskFileName(), session_.project);
-        return failure ? Fail(*failure) : Step::kDone;
+        DiskFailure failure = SaveProjectFile(prefix_, AskFileName(), session_.project, files_.base());
+        if (failure) return Fail(*failure);
+        files_.MarkSaved(session_.project);
+        return Step::kDone;
     }
 
     // The project in memory is replaced only by a file that was read and checked whole.
     Step Read() {
-        ProjectFileRead read = LoadProjectFile(prefix_, AskFileName(), session_.project);
+        ProjectFileRead read = LoadProjectFile(prefix_, AskFileName(), session_.project, files_.base());
         if (!read.project) return Fail(read.refusal);
         session_.project = std::move(*read.project);
+        files_.MarkSaved(session_.project);
         return Step::kDone;
     }
 
@@ -203,6 +245,9 @@ private:
     }
 
     Session& session_;
+    // Stands in when the session keeps no record of the project files.
+    ProjectFiles unrecorded_;
+    ProjectFiles& files_;
     // Put unchanged in front of every file name; set afresh at every visit.
     std::string prefix_;
     std::string failure_;

@@ -86,6 +86,9 @@ void Input::ReadAnswer(std::string_view prompt) {
     AnswerState& a = answer_;
     a.prompt = prompt;
     a.key = NavigationKey::kNone;
+    // Whatever a screen left on the prompt row (the tail of a long listing) would read as part of the
+    // prompt; the whole row is blank before the prompt goes on it.
+    screen().PrintAt(kPromptRow, 1, std::string(Screen::kColumns, ' '));
     screen().PrintAt(kPromptRow, 1, prompt);
     screen().LineEnd();
     screen().MoveTo(kPromptRow, kAnswerColumn);

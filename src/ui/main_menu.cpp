@@ -42,7 +42,7 @@ constexpr int kReallyQuitRow = 20;
 
 }  // namespace
 
-MainMenuChoice AskMainMenuChoice(Session& session) {
+MainMenuChoice AskMainMenuChoice(Session& session, std::string_view notice) {
     Screen& screen = session.screen();
     screen.Clear();
     BannerLines banner = ShowBanner(screen);
@@ -50,6 +50,10 @@ MainMenuChoice AskMainMenuChoice(Session& session) {
     for (const MenuLine& line : kMenuLines) screen.PrintAt(line.row, 1, line.text);
     screen.PrintAt(kDividerRow, 1, banner.second);
     screen.LineEnd();
+    if (!notice.empty()) {
+        screen.PrintAt(Input::kQuestionRow, 1, notice.substr(0, Screen::kColumns));
+        screen.LineEnd();
+    }
 
     Input& input = session.input;
     while (input.AskNumber(ScreenLabels::kYourChoice, 1, static_cast<int>(kMenuLines.size())) !=

@@ -1,6 +1,8 @@
 // The main menu, the hub every function returns to, and the exit dialogue.
 #pragma once
 
+#include <string_view>
+
 #include "ui/session.h"
 
 namespace rigbook {
@@ -19,8 +21,9 @@ enum class MainMenuChoice {
     kExit,
 };
 
-// Draws the main menu afresh and asks until a choice 1 to 11 is typed.
-MainMenuChoice AskMainMenuChoice(Session& session);
+// Draws the main menu afresh, with a notice on row 21 when one is given, and asks until a choice 1 to 11 is
+// typed.
+MainMenuChoice AskMainMenuChoice(Session& session, std::string_view notice = {});
 
 // Asks whether the user really wants to quit; true when the program is to end.
 bool RunExitDialogue(Session& session);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/rigbook_process.h"
 #include "e2e/tmux_terminal.h"
 
 namespace rigbook::testing {
@@ -19,24 +20,6 @@ protected:
         if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
     }
 };
-
-constexpr const char* kPidFile = "rigbook.pid";
-
-// Runs rigbook in the pane (its process id in the pid file), then shows whether the terminal came back in its
-// normal line mode.
-std::string RigbookThenTerminalState() {
-    return "sh -c " + ShellQuote(std::string("echo $$ >") + kPidFile + "; exec " + kBinary) +
-           "; echo RIGBOOK-ENDED-$?; stty -a | tr ' ' '\\n' | grep -x -e echo -e icanon | tr '\\n' ' ';"
-           " sleep 30";
-}
-
-// The process id of the rigbook that RigbookThenTerminalState started.
-pid_t RigbookPid(const TmuxTerminal& terminal) {
-    std::ifstream file(terminal.directory() / kPidFile);
-    pid_t pid = 0;
-    file >> pid;
-    return pid;
-}
 
 TEST_F(FrameEndToEndTest, MainMenuMessagesAndFunctionKeys) {
     TmuxTerminal terminal(kBinary);

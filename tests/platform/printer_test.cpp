@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/scripted_console.h"
+#include "support/disk_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {
@@ -39,6 +41,29 @@ TEST(FilePrinterTest, AnUnwritableDirectoryIsReportedNotHidden) {
     PrintResult result = printer.PrintJob("TEXT");
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, "PRINTER FAILED: CANNOT WRITE PRINT001.TXT");
+}
+
+TEST(FilePrinterTest, AJobThatFailsPartWayLeavesNoPartialFile) {
+    ScriptedSession session;
+    const auto& directory = session.directory();
+    FilePrinter printer(directory.string());
+    {
+        FullDisk full(4096);
+        PrintResult result = printer.PrintJob(std::string(10000, 'X'));
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.message, "PRINTER FAILED: CANNOT WRITE PRINT001.TXT");
+    }
+    EXPECT_FALSE(std::filesystem::exists(directory / "PRINT001.TXT"));
+    // With room again the same name is free for the next job.
+    EXPECT_EQ(printer.PrintJob("AGAIN").message, "PRINTED TO PRINT001.TXT");
+}
+
+TEST(FilePrinterTest, ALinkInTheWayIsNotFollowed) {
+    ScriptedSession session;
+    const auto& directory = session.directory();
+    std::filesystem::create_symlink(directory / "ELSEWHERE.TXT", directory / "PRINT001.TXT");
+    EXPECT_EQ(FilePrinter(directory.string()).PrintJob("JOB").message, "PRINTED TO PRINT002.TXT");
+    EXPECT_FALSE(std::filesystem::exists(directory / "ELSEWHERE.TXT"));
 }
 
 TEST(CommandPrinterTest, PipesTheJobToTheCommand) {
@@ -86,15 +111,51 @@ TEST(CommandPrinterTest, ACommandThatFailsIsReported) {
         const char* message;
     } cases[] = {
         {"exit 3", "PRINTER FAILED: exit 3 ENDED WITH STATUS 3"},
+        // The message keeps to its row: the command is cut short, the status stays whole.
         {"no-such-printer-command-rigbook 2>/dev/null",
-         "PRINTER FAILED: no-such-printer-command-rigbook "
-         "2>/dev/null ENDED WITH STATUS 127"},
+         "PRINTER FAILED: no-such-printer-command-rigbook 2>/dev/... ENDED WITH STATUS 127"},
     };
     for (const Case& c : cases) {
         PrintResult result = CommandPrinter(c.command).PrintJob(std::string(100000, 'X'));
         EXPECT_FALSE(result.ok) << c.command;
         EXPECT_EQ(result.message, c.message);
     }
+}
+
+TEST(CommandPrinterTest, ALongCommandIsCutSoThatTheMessageKeepsToItsRow) {
+    std::string command = "cat >/dev/null #" + std::string(100, 'X');
+    PrintResult result = CommandPrinter(command).PrintJob("JOB");
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.message, "SENT TO " + command.substr(0, 69) + "...");
+    EXPECT_EQ(result.message.size(), 80u);
+}
+
+// Looks at the screen while the job is being printed.
+class ScreenWatchingPrinter : public Printer {
+public:
+    explicit ScreenWatchingPrinter(const Console& console) : console_(console) {}
+    PrintResult PrintJob(std::string_view) override {
+        row_21 = console_.screen().TrimmedRow(21);
+        return {true, "DONE"};
+    }
+    std::string row_21;
+
+private:
+    const Console& console_;
+};
+
+TEST(NoticePrinterTest, Row21SaysPrintingWhileTheJobRunsThenTheScreenIsAsBefore) {
+    ScriptedConsole console;
+    console.screen().PrintAt(21, 1, "A QUESTION THAT IS LONGER THAN THE NOTICE");
+    console.screen().MoveTo(23, 40);
+    const Screen before = console.screen();
+    ScreenWatchingPrinter watcher(console);
+    NoticePrinter printer(watcher, console);
+    EXPECT_EQ(printer.PrintJob("JOB").message, "DONE");
+    EXPECT_EQ(watcher.row_21, "PRINTING ...");
+    EXPECT_EQ(console.screen().Text(), before.Text());
+    EXPECT_EQ(console.screen().row(), 23);
+    EXPECT_EQ(console.screen().column(), 40);
 }
 
 TEST(MemoryPrinterTest, KeepsJobsOrFailsOnRequest) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "support/disk_fixtures.h"
 #include "support/project_fixtures.h"
 #include "support/scripted_session.h"
@@ -128,15 +130,150 @@ TEST(DiskTest, ASaveOntoAFullDiskLeavesTheOldFile) {
     EXPECT_EQ(NamesIn("."), std::vector<std::string>{"SHOW.DAT"});
 }
 
-TEST(DiskTest, ASaveIntoAReadOnlyDirectoryLeavesTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser; the full-disk tests cover this";
+// Fails one chosen call of a file write, as a read-only directory, a failing disk or a rename across disks
+// would, for whoever runs the test.
+class FailingCalls : public FileCalls {
+public:
+    enum class Call { kMakeTemporary, kSync, kRename, kLink };
+    FailingCalls(Call failing, int error) : failing_(failing), error_(error) {}
+
+    int MakeTemporary(char* pattern) override {
+        return Fails(Call::kMakeTemporary) ? -1 : FileCalls::MakeTemporary(pattern);
+    }
+    int Sync(int descriptor) override { return Fails(Call::kSync) ? -1 : FileCalls::Sync(descriptor); }
+    int Rename(const char* from, const char* to) override {
+        return Fails(Call::kRename) ? -1 : FileCalls::Rename(from, to);
+    }
+    int Link(const char* from, const char* to) override {
+        return Fails(Call::kLink) ? -1 : FileCalls::Link(from, to);
+    }
+
+private:
+    bool Fails(Call call) const {
+        if (call != failing_) return false;
+        errno = error_;
+        return true;
+    }
+    Call failing_;
+    int error_;
+};
+
+bool WriteSmall(std::ostream& out) {
+    return WriteProjectFile(SmallProject(), out);
+}
+
+TEST(DiskTest, ASaveThatFailsAtAnyStepLeavesTheOldFile) {
+    struct Case {
+        const char* what;
+        FailingCalls::Call call;
+        int error;
+    } cases[] = {
+        {"a read-only directory", FailingCalls::Call::kMakeTemporary, EACCES},
+        {"a disk that cannot write its blocks", FailingCalls::Call::kSync, EIO},
+        {"a rename that is refused", FailingCalls::Call::kRename, EXDEV},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        WriteText("SHOW.DAT", "OLD");
+        FailingCalls calls(c.call, c.error);
+        EXPECT_FALSE(ReplaceFile("SHOW.DAT", WriteSmall, calls)) << c.what;
+        EXPECT_EQ(ReadText("SHOW.DAT"), "OLD") << c.what;
+        EXPECT_EQ(NamesIn("."), std::vector<std::string>{"SHOW.DAT"}) << c.what;
+    }
+    // A directory that refuses the user really does so (the superuser passes any permission).
+    if (geteuid() != 0) {
+        ScriptedSession session;
+        fs::create_directory("LOCKED");
+        WriteText("LOCKED/SHOW.DAT", "OLD");
+        fs::permissions("LOCKED", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_TRUE(SaveProjectFile("LOCKED\\", "SHOW", SmallProject()));
+        EXPECT_EQ(ReadText("LOCKED/SHOW.DAT"), "OLD");
+    }
+}
+
+TEST(DiskTest, ASaveOntoALinkReplacesTheFileItNames) {
     ScriptedSession session;
-    fs::create_directory("LOCKED");
-    WriteText("LOCKED/SHOW.DAT", "OLD");
-    fs::permissions("LOCKED", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_TRUE(SaveProjectFile("LOCKED\\", "SHOW", SmallProject()));
-    EXPECT_EQ(ReadText("LOCKED/SHOW.DAT"), "OLD");
+    fs::create_directory("SHOWS");
+    WriteText("SHOWS/REAL.DAT", "OLD");
+    fs::create_symlink("SHOWS/REAL.DAT", "CHAIN.DAT");
+    fs::create_symlink("CHAIN.DAT", "SHOW.DAT");
+    fs::create_symlink("SHOWS/NEW.DAT", "DANGLING.DAT");
+    ASSERT_FALSE(SaveProjectFile("", "SHOW", SmallProject()));
+    ASSERT_FALSE(SaveProjectFile("", "DANGLING", SmallProject()));
+    EXPECT_TRUE(fs::is_symlink("SHOW.DAT"));
+    EXPECT_TRUE(fs::is_symlink("CHAIN.DAT"));
+    EXPECT_TRUE(fs::is_symlink("DANGLING.DAT"));
+    EXPECT_EQ(ReadText("SHOWS/REAL.DAT"), ProjectFileText(SmallProject()));
+    EXPECT_EQ(ReadText("SHOWS/NEW.DAT"), ProjectFileText(SmallProject()));
+    // The temporary file was made beside the target, and none is left behind.
+    EXPECT_EQ(NamesIn("SHOWS"), (std::vector<std::string>{"NEW.DAT", "REAL.DAT"}));
+
+    // Links in a loop name no file: the save fails and the links stay.
+    fs::create_symlink("LOOP2.DAT", "LOOP1.DAT");
+    fs::create_symlink("LOOP1.DAT", "LOOP2.DAT");
+    EXPECT_EQ(SaveProjectFile("", "LOOP1", SmallProject()), "CANNOT WRITE FILE: LOOP1.DAT");
+    EXPECT_TRUE(fs::is_symlink("LOOP1.DAT"));
+}
+
+TEST(DiskTest, UnderABaseDirectoryNoTypedNameReachesOutside) {
+    const fs::path base = "/work/base";
+    struct Case {
+        const char* typed;
+        const char* placed;  // nullptr: refused
+    } cases[] = {
+        {"SHOW.DAT", "/work/base/SHOW.DAT"},
+        {"/TMP/OLD/X.DAT", "/work/base/TMP/OLD/X.DAT"},
+        {"SUB/../X.DAT", "/work/base/X.DAT"},
+        {"A:SHOW.DAT", "/work/base/A:SHOW.DAT"},
+        {"./", "/work/base/"},
+        {"../X.DAT", nullptr},
+        {"/../../etc/X.DAT", nullptr},
+        {"SUB/../../X.DAT", nullptr},
+        {"..", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::optional<fs::path> placed = UnderBase(base, c.typed);
+        if (c.placed == nullptr) {
+            EXPECT_FALSE(placed) << c.typed << " gave " << placed->string();
+        } else {
+            ASSERT_TRUE(placed) << c.typed;
+            EXPECT_EQ(placed->string(), c.placed) << c.typed;
+        }
+    }
+    EXPECT_EQ(UnderBase("", "../X.DAT"), fs::path("../X.DAT"));  // no base: the path as typed
+
+    ScriptedSession session;
+    fs::create_directory("BASE");
+    const fs::path inside = fs::absolute("BASE");
+    EXPECT_EQ(SaveProjectFile("..\\", "SHOW", SmallProject(), inside),
+              "NOT IN THE PROJECT DIRECTORY: ..\\SHOW.DAT");
+    EXPECT_EQ(LoadProjectFile("..\\", "SHOW", SmallProject(), inside).refusal,
+              "NOT IN THE PROJECT DIRECTORY: ..\\SHOW.DAT");
+    EXPECT_EQ(ListProjectFiles("..\\", inside).failure, "NOT IN THE PROJECT DIRECTORY: ..\\");
+    EXPECT_FALSE(SaveProjectFile("\\", "SHOW", SmallProject(), inside));
+    EXPECT_EQ(NamesIn("."), std::vector<std::string>{"BASE"});
+    EXPECT_EQ(NamesIn("BASE"), std::vector<std::string>{"SHOW.DAT"});
+    EXPECT_EQ(ListProjectFiles("", inside).listing->names, std::vector<std::string>{"SHOW.DAT"});
+}
+
+TEST(DiskTest, ANewFileIsNeverWrittenOverAnother) {
+    ScriptedSession session;
+    WriteText("TAKEN.DAT", "OLD");
+    fs::create_symlink("ELSEWHERE.DAT", "LINK.DAT");
+    EXPECT_EQ(CreateFile("TAKEN.DAT", WriteSmall), FileCreation::kNameTaken);
+    EXPECT_EQ(CreateFile("LINK.DAT", WriteSmall), FileCreation::kNameTaken);
+    EXPECT_EQ(ReadText("TAKEN.DAT"), "OLD");
+    EXPECT_FALSE(fs::exists("ELSEWHERE.DAT"));
+
+    EXPECT_EQ(CreateFile("NEW.DAT", WriteSmall), FileCreation::kCreated);
+    EXPECT_EQ(ReadText("NEW.DAT"), ProjectFileText(SmallProject()));
+    // A disk without hard links gets the file by a rename.
+    FailingCalls no_links(FailingCalls::Call::kLink, EPERM);
+    EXPECT_EQ(CreateFile("FAT.DAT", WriteSmall, no_links), FileCreation::kCreated);
+    EXPECT_EQ(ReadText("FAT.DAT"), ProjectFileText(SmallProject()));
+    FailingCalls broken(FailingCalls::Call::kLink, EIO);
+    EXPECT_EQ(CreateFile("BROKEN.DAT", WriteSmall, broken), FileCreation::kFailed);
+    EXPECT_EQ(NamesIn("."), (std::vector<std::string>{"FAT.DAT", "LINK.DAT", "NEW.DAT", "TAKEN.DAT"}));
 }
 
 }  // namespace

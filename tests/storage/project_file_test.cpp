@@ -93,18 +93,32 @@ TEST(ProjectFileTest, TheLargestProjectReadsBackFieldForField) {
     for (int d = 1; d <= Project::kDimmers; ++d) ASSERT_EQ(read.project->dimmers[d], largest.dimmers[d]) << d;
 }
 
-TEST(ProjectFileTest, RecordsAboveTheFilesCountsKeepWhatMemoryHeld) {
+TEST(ProjectFileTest, RecordsAboveTheFilesCountsAreThoseOfAFreshProgram) {
+    // A unit may name a twofer partner or a circuit above the file's counts; read over a larger show, it
+    // must not find that show's records there.
+    Project show = SmallProject();
+    show.units[1].twofer = 900;
+    show.units[1].circuit = 550;
     Project larger = LargestProject();
-    ProjectFileRead read = ReadProjectFileText(ProjectFileText(SmallProject()), larger);
+    ProjectFileRead read = ReadProjectFileText(ProjectFileText(show), larger);
     ASSERT_TRUE(read.project) << read.refusal;
     EXPECT_EQ(read.project->circuit_count, 2);
     EXPECT_EQ(read.project->unit_count, 1);
-    EXPECT_EQ(read.project->circuits[2], SmallProject().circuits[2]);
-    EXPECT_EQ(read.project->circuits[3], larger.circuits[3]);
-    EXPECT_EQ(read.project->dimmers[2], larger.dimmers[2]);
-    EXPECT_EQ(read.project->units[2], larger.units[2]);
+    EXPECT_EQ(read.project->circuits[2], show.circuits[2]);
+    const Project& got = *read.project;
+    auto fresh = [](const auto& record) { return record == std::decay_t<decltype(record)>{}; };
+    EXPECT_TRUE(std::all_of(got.circuits.begin() + 3, got.circuits.end(), fresh));
+    EXPECT_TRUE(std::all_of(got.dimmers.begin() + 2, got.dimmers.end(), fresh));
+    EXPECT_TRUE(std::all_of(got.units.begin() + 2, got.units.end(), fresh));
     EXPECT_EQ(read.project->positions[3], SmallProject().positions[3]);  // positions are always read in full
     EXPECT_EQ(read.project->positions[0], larger.positions[0]);
+
+    // So reading the show over any project gives the same show.
+    ProjectFileRead over_fresh = ReadProjectFileText(ProjectFileText(show), NewProject(larger.date));
+    ASSERT_TRUE(over_fresh.project);
+    Project expected = *over_fresh.project;
+    expected.title = larger.title;
+    EXPECT_EQ(*read.project, expected);
 }
 
 TEST(ProjectFileTest, TheReaderTakesItemsWhereverTheLinesBreak) {
@@ -211,6 +225,13 @@ TEST(ProjectFileTest, BadFilesAreRefusedWithTheirReason) {
         {with(2, "\"1ST ELECTRIC,0,0,0,0"), "TEXT NOT CLOSED IN RECORD 2"},
         {with(206, "\"OPEN"), "TEXT NOT CLOSED IN RECORD 206"},
         {with(2, "1ST ELECTRIC,0,0,0,0"), "BAD TEXT IN RECORD 2"},
+        // Texts longer than their entry screens take would run over the screen's other fields.
+        {with(2, "\"" + std::string(18, 'P') + "\",0,0,0,0"), "TEXT TOO LONG IN RECORD 2"},
+        {with(3, "\"" + std::string(10'000'000, 'P') + "\",0,0,0,0"), "TEXT TOO LONG IN RECORD 3"},
+        {with(56, "\"" + std::string(11, 'D') + "\",0"), "TEXT TOO LONG IN RECORD 56"},
+        {with(57, "\"" + std::string(18, 'T') + "\",0,0,0"), "TEXT TOO LONG IN RECORD 57"},
+        {with(107, "\"" + std::string(11, 'F') + "\",0,0,0"), "TEXT TOO LONG IN RECORD 107"},
+        {with(206, "\"" + std::string(21, 'C') + "\""), "TEXT TOO LONG IN RECORD 206"},
         {with(2, "\"1ST\"X,0,0,0,0"), "BAD TEXT IN RECORD 2"},
         {written([](Project& p) { p.units[12].position = 75; }), "UNIT 12 HAS POSITION 75"},
         {written([](Project& p) { p.units[1].position = -1; }), "UNIT 1 HAS POSITION -1"},

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "storage/project_file.h"
+#include "storage/project_files.h"
 #include "support/disk_fixtures.h"
 #include "support/project_fixtures.h"
 #include "support/scripted_session.h"
@@ -66,17 +67,39 @@ TEST(SaveScreenTest, ListsTheProjectFilesSeveralToALineThenTheFreeSpaceAndTheMen
     EXPECT_EQ(RowsFrom(menu, 12), kMenuRows);
 }
 
-TEST(SaveScreenTest, TheMenuRowsHideEveryCharacterOfALongListing) {
-    ScriptedSession session;
-    // Five names a line: the sixtieth name fills row 12 up to column 80.
-    for (int n = 0; n < 59; ++n) WriteText("A" + std::to_string(100 + n) + ".DAT", "");
-    WriteText("ZZZZZZZZZZZZ.DAT", "");
-    session.Script({"7", "Y", "Y"});
-    EXPECT_FALSE(session.RunProgram());
-    const Screen& menu = session.ScreenAt("YOUR CHOICE", 1);
-    EXPECT_EQ(menu.TrimmedRow(11),
-              "A150.DAT        A151.DAT        A152.DAT        A153.DAT        A154.DAT");
-    EXPECT_EQ(RowsFrom(menu, 12), kMenuRows);
+TEST(SaveScreenTest, AListingTooLongForItsRowsEndsWithTheCountOfTheRest) {
+    struct Case {
+        int files;
+        const char* last_name;  // the long name that sorts last, if any
+        int names_row;          // the last row of names
+        const char* last_row;
+    } cases[] = {
+        // Five names a row: fifty fill the ten rows above the free space exactly.
+        {50, nullptr, 10, "A145.DAT        A146.DAT        A147.DAT        A148.DAT        A149.DAT"},
+        {51, nullptr, 10, "A145.DAT        A146.DAT        A147.DAT        A148.DAT        AND 2 MORE"},
+        {300, nullptr, 10, "A145.DAT        A146.DAT        A147.DAT        A148.DAT        AND 251 MORE"},
+        // A name of 20 characters takes two columns; it moves to the next row when the row has no room left.
+        {48, "ZZZZZZZZZZZZZZZZ.DAT", 10,
+         "A145.DAT        A146.DAT        A147.DAT        ZZZZZZZZZZZZZZZZ.DAT"},
+        {49, "ZZZZZZZZZZZZZZZZ.DAT", 10,
+         "A145.DAT        A146.DAT        A147.DAT        A148.DAT        AND 1 MORE"},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        for (int n = 0; n < c.files; ++n) WriteText("A" + std::to_string(100 + n) + ".DAT", "");
+        if (c.last_name != nullptr) WriteText(c.last_name, "");
+        session.Script({"7", "Y", "Y"});
+        EXPECT_FALSE(session.RunProgram());
+        const Screen& menu = session.ScreenAt("YOUR CHOICE", 1);
+        EXPECT_EQ(menu.TrimmedRow(1),
+                  "A100.DAT        A101.DAT        A102.DAT        A103.DAT        A104.DAT")
+            << c.files;
+        EXPECT_EQ(menu.TrimmedRow(c.names_row), c.last_row) << c.files;
+        // The free space has its own row below the names, and the prompt row holds the prompt alone.
+        EXPECT_TRUE(std::regex_match(menu.TrimmedRow(c.names_row + 1), std::regex(" [0-9]+ BYTES FREE")))
+            << c.files << ": " << menu.TrimmedRow(c.names_row + 1);
+        EXPECT_EQ(RowsFrom(menu, 12), kMenuRows) << c.files;
+    }
 }
 
 TEST(SaveScreenTest, SavesTheProjectAndReturnsToTheMainMenu) {
@@ -197,6 +220,45 @@ TEST(SaveScreenTest, ASaveOntoAFullDiskIsADiskErrorAndKeepsTheOldFile) {
     EXPECT_EQ(session.ScreenAt(kYesNo, 4).TrimmedRow(19), "CANNOT WRITE FILE: SHOW.DAT");
     EXPECT_EQ(session.ScreenAt(kYesNo, 4).TrimmedRow(20), "DISK ERROR TRY AGAIN");
     EXPECT_EQ(ReadText("SHOW.DAT"), old_text);
+}
+
+TEST(SaveScreenTest, ASaveOrAReadIsWhatTheProjectNowHoldsAsSaved) {
+    ScriptedSession session;
+    ProjectFiles files;
+    session.session().files = &files;
+    files.MarkSaved(session.project());
+    session.project() = SmallProject();
+    ASSERT_TRUE(files.HasUnsavedWork(session.project()));
+    session.Script({"7", "Y", "Y", "2", "Y", "Y", "SHOW"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_FALSE(files.HasUnsavedWork(session.project()));
+
+    WriteText("OTHER.DAT", ProjectFileText(LargestProject()));
+    session.Script({"7", "Y", "Y", "1", "Y", "OTHER"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(session.project().unit_count, Project::kUnits);
+    EXPECT_FALSE(files.HasUnsavedWork(session.project()));
+
+    // A read that is refused leaves the record as it was.
+    session.project().positions[1].name = "CHANGED";
+    session.Script({"7", "Y", "Y", "1", "Y", "NOSUCH", "N"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_TRUE(files.HasUnsavedWork(session.project()));
+}
+
+TEST(SaveScreenTest, UnderABaseDirectoryTypedDirectoriesStayInsideIt) {
+    ScriptedSession session;
+    fs::create_directory("BASE");
+    ProjectFiles files(fs::absolute("BASE"));
+    session.session().files = &files;
+    session.project() = SmallProject();
+    // ".." is refused as a disk error; a leading separator starts at the base.
+    session.Script({"7", "Y", "N", "..\\", "Y", "N", "\\", "2", "Y", "Y", "SHOW"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(session.ScreenAt(kYesNo, 2).TrimmedRow(19), "NOT IN THE PROJECT DIRECTORY: ..\\");
+    EXPECT_EQ(session.ScreenAt(kYesNo, 2).TrimmedRow(20), "DISK ERROR TRY AGAIN");
+    EXPECT_EQ(ReadText("BASE/SHOW.DAT"), ProjectFileText(SmallProject()));
+    EXPECT_FALSE(fs::exists("SHOW.DAT"));
 }
 
 }  // namespace

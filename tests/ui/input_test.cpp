@@ -83,6 +83,13 @@ TEST_F(InputTest, ReadAnswerShowsThePromptAndClearsRows22And23Afterwards) {
     EXPECT_EQ(console.screen().TrimmedRow(23), "");
     EXPECT_EQ(console.screen().row(), 24);
 
+    // Whatever a screen left on the prompt row is gone before the prompt goes on it.
+    console.Type("5");
+    console.screen().PrintAt(23, 1, std::string(80, 'X'));
+    input.ReadAnswer("YOUR CHOICE");
+    EXPECT_EQ(console.reads().at(1).screen.Row(23),
+              "YOUR CHOICE" + std::string(28, ' ') + "?" + std::string(40, ' '));
+
     // The longest answer reaches column 80, past the 78 blanks that clear a row; none of it stays behind.
     console.Type(std::string(39, 'A'));
     input.ReadAnswer("PROJECT TITLE = ");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "program.h"
 #include "support/scripted_session.h"
 #include "ui/banner.h"
 
@@ -40,6 +41,18 @@ TEST(MainMenuTest, IsDrawnExactly) {
     ScriptedSession session;
     EXPECT_FALSE(session.RunProgram());
     EXPECT_EQ(session.ScreenAt("YOUR CHOICE").Text(), kMainMenu);
+}
+
+TEST(MainMenuTest, AStartNoticeIsToldOnRow21OfTheFirstMenuOnly) {
+    ScriptedSession session;
+    session.Script({"99", "7", "N"});
+    EXPECT_FALSE(session.Run([](Session& s) { RunProgram(s, "UNSAVED WORK WAS RESCUED TO RESCUE.DAT"); }));
+    // It stays while the first menu asks, also after a wrong answer, and is gone once the menu is drawn
+    // again.
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 0).TrimmedRow(21), "UNSAVED WORK WAS RESCUED TO RESCUE.DAT");
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 1).TrimmedRow(21), "UNSAVED WORK WAS RESCUED TO RESCUE.DAT");
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(21), "");
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(3), "                             MAIN MENU");
 }
 
 TEST(MainMenuTest, RefusesAnswersOutsideItsChoicesWithoutRedrawing) {

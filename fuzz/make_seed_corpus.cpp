@@ -1,0 +1,167 @@
+// Writes the seed corpus of the fuzz targets: project files made by rigbook's own writer (the largest
+// project included) and session scripts that visit every main-menu choice. Run it from the top of the
+// repository after a change to the file format or the script's byte code:
+//     build-test/rigbook_seed_corpus fuzz/corpus
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fuzz/session_script.h"
+#include "model/project.h"
+#include "storage/project_file.h"
+#include "tests/support/project_fixtures.h"
+
+namespace {
+
+using rigbook::fuzz::ScriptBytes;
+namespace fs = std::filesystem;
+
+// Every record number at the top of its table, and texts at their longest.
+rigbook::Project EdgesProject() {
+    rigbook::Project project = rigbook::NewProject("");
+    project.circuit_count = 3;
+    project.dimmer_count = 2;
+    project.unit_count = 2;
+    project.positions[50] = {std::string(rigbook::Position::kNameLength, 'P'), 1, -32768, 32767, -1};
+    project.circuits[3] = {50, -32768, 32767};
+    project.dimmers[2] = {std::string(rigbook::Dimmer::kNameLength, 'D'), 32767};
+    project.comments[50] = std::string(rigbook::Project::kCommentLength, 'C');
+    project.units[2] = {50, 50, -32768, 9, 600, 1000, 500, 1000, 50, 32767, 50, -1};
+    return project;
+}
+
+std::vector<std::pair<std::string, std::string>> ProjectFiles() {
+    return {
+        {"empty", rigbook::ProjectFileText(rigbook::NewProject(""))},
+        {"small", rigbook::ProjectFileText(rigbook::testing::SmallProject())},
+        {"largest", rigbook::ProjectFileText(rigbook::testing::LargestProject())},
+        {"edges", rigbook::ProjectFileText(EdgesProject())},
+    };
+}
+
+std::vector<std::pair<std::string, std::string>> Sessions() {
+    std::vector<std::pair<std::string, std::string>> sessions;
+    auto add = [&sessions](std::string name, const ScriptBytes& script) {
+        sessions.emplace_back(std::move(name), script.bytes());
+    };
+    add("positions", ScriptBytes()
+                         .Choice(1)
+                         .Yes()
+                         .Text("1ST ELEC")
+                         .Number(40)
+                         .Number(18)
+                         .Choice(4)
+                         .Number(20)
+                         .Choice(8)
+                         .Number(3)
+                         .Choice(2)
+                         .SoftKey(1)
+                         .SoftKey(2)
+                         .Number(7)
+                         .SoftKey(9));
+    add("circuits",
+        ScriptBytes().Choice(2).Number(1).Number(-55).Number(3).SoftKey(1).SoftKey(5).SoftKey(3).SoftKey(9));
+    add("dimmers", ScriptBytes().Choice(3).Text("D1").Number(2400).SoftKey(1).SoftKey(7).Yes().SoftKey(9));
+    add("instruments",
+        ScriptBytes().Choice(4).Yes().Text("6X9 ERS").Number(1000).Number(12).Number(1).SoftKey(1).SoftKey(
+            9));
+    add("focus areas",
+        ScriptBytes().Choice(5).Text("DSC").Number(6).Choice(5).Number(10).Choice(2).SoftKey(9));
+    add("design", ScriptBytes()
+                      .Choice(7)
+                      .Yes()
+                      .Yes()
+                      .Choice(1)
+                      .Yes()
+                      .Name("SHOW")
+                      .Choice(6)
+                      .Number(1)
+                      .Number(1)
+                      .Number(1)
+                      .Number(-55)
+                      .Number(0)
+                      .Number(1)
+                      .Number(1)
+                      .SoftKey(1)
+                      .SoftKey(1)
+                      .Number(2)
+                      .SoftKey(5)
+                      .SoftKey(9));
+    add("save", ScriptBytes()
+                    .Choice(1)
+                    .Yes()
+                    .Text("FOH")
+                    .Number(30)
+                    .SoftKey(9)
+                    .Choice(7)
+                    .Yes()
+                    .Yes()
+                    .Choice(2)
+                    .Yes()
+                    .Yes()
+                    .Name("NEW")
+                    .Choice(7)
+                    .Yes()
+                    .No()
+                    .Name("SUB\\")
+                    .Choice(3));
+    add("read", ScriptBytes().Choice(7).Yes().Yes().Choice(1).Yes().Name("show").Choice(8).No().No().Empty());
+    add("leave the directory", ScriptBytes()
+                                   .Choice(7)
+                                   .Yes()
+                                   .No()
+                                   .Name("..\\")
+                                   .Choice(2)
+                                   .Yes()
+                                   .Yes()
+                                   .Name("NEW")
+                                   .Yes()
+                                   .Yes()
+                                   .Choice(2)
+                                   .Yes()
+                                   .No()
+                                   .Name("\\")
+                                   .Name("NEW"));
+    add("all errors",
+        ScriptBytes().Choice(7).Yes().Yes().Choice(1).Yes().Name("SHOW").Choice(8).Yes().Yes().Empty());
+    ScriptBytes prints;
+    prints.Choice(7).Yes().Yes().Choice(1).Yes().Name("SHOW").Choice(9).Choice(14).Text("HAMLET");
+    for (int choice = 1; choice <= 15; ++choice) {
+        if (choice == 14) continue;
+        prints.Choice(choice).Yes().Number(1).Number(600).Stop().Empty().No().Empty();
+    }
+    add("print-outs", prints.SoftKey(9));
+    add("global changes", ScriptBytes().Choice(10).Choice(1).No().Choice(2).Yes().SoftKey(9));
+    add("exit", ScriptBytes().Choice(0).SoftKey(9).Text("MENU").Choice(12).Choice(11).No().Choice(11).Yes());
+    return sessions;
+}
+
+bool WriteAll(const fs::path& directory, const std::vector<std::pair<std::string, std::string>>& files) {
+    fs::create_directories(directory);
+    for (const auto& [name, bytes] : files) {
+        std::string file_name = name;
+        for (char& c : file_name) c = c == ' ' ? '-' : c;
+        std::ofstream out(directory / file_name, std::ios::binary);
+        out << bytes;
+        if (!out) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: rigbook_seed_corpus DIRECTORY\n", stderr);
+        return 2;
+    }
+    fs::path corpus = argv[1];
+    if (!WriteAll(corpus / "project_file", ProjectFiles()) || !WriteAll(corpus / "session", Sessions())) {
+        std::fputs("rigbook_seed_corpus: cannot write the corpus\n", stderr);
+        return 1;
+    }
+    return 0;
+}

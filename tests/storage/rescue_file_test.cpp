@@ -1,0 +1,127 @@
+// The rescue file: the name it takes, that it never replaces a file, the notice at the next start, that it
+// reads back like any project file, and the record of unsaved work that decides whether it is written.
+#include "storage/rescue_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+
+#include "storage/project_file.h"
+#include "storage/project_files.h"
+#include "support/disk_fixtures.h"
+#include "support/project_fixtures.h"
+#include "support/scripted_session.h"
+
+namespace rigbook::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RescueFileTest, TheFirstFreeNameIsTakenCaseAside) {
+    struct Case {
+        std::vector<std::string> present;
+        std::optional<std::string> name;
+    } cases[] = {
+        {{}, "RESCUE.DAT"},
+        {{"SHOW.DAT", "RESCUE.TXT"}, "RESCUE.DAT"},
+        {{"RESCUE.DAT"}, "RESCUE1.DAT"},
+        {{"rescue.dat", "Rescue1.Dat"}, "RESCUE2.DAT"},
+        {{"RESCUE.DAT", "RESCUE2.DAT"}, "RESCUE1.DAT"},
+        {{"RESCUE.DAT", "RESCUE1.DAT", "RESCUE2.DAT", "RESCUE3.DAT", "RESCUE4.DAT", "RESCUE5.DAT",
+          "RESCUE6.DAT", "RESCUE7.DAT", "RESCUE8.DAT", "RESCUE9.DAT"},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ScriptedSession session;
+        for (const std::string& name : c.present) WriteText(name, "EARLIER");
+        EXPECT_EQ(FreeRescueFileName("."), c.name) << c.present.size();
+    }
+}
+
+TEST(RescueFileTest, ARescueIsAProjectFileAndNeverReplacesAnEarlierOne) {
+    ScriptedSession session;
+    RescueResult first = WriteRescueFile(".", SmallProject());
+    EXPECT_EQ(first.name, "RESCUE.DAT");
+    EXPECT_EQ(first.failure, "");
+    RescueResult second = WriteRescueFile(".", LargestProject());
+    EXPECT_EQ(second.name, "RESCUE1.DAT");
+    EXPECT_EQ(ReadText("RESCUE.DAT"), ProjectFileText(SmallProject()));
+    EXPECT_EQ(ReadText("RESCUE1.DAT"), ProjectFileText(LargestProject()));
+
+    // It is read back through the save screen like any project file.
+    session.Script({"7", "Y", "Y", "1", "Y", "RESCUE1"});
+    EXPECT_FALSE(session.RunProgram());
+    Project expected = LargestProject();
+    expected.date = std::string(kTestDate);
+    EXPECT_EQ(session.project(), expected);
+}
+
+// Makes a file of the name just before the rescue is linked to it, as a second rigbook rescuing in the same
+// directory at the same moment would.
+class NameTakenMeanwhile : public FileCalls {
+public:
+    int Link(const char* from, const char* to) override {
+        if (fs::path(to).filename() == "RESCUE.DAT") WriteText(to, "THE OTHER RESCUE");
+        return FileCalls::Link(from, to);
+    }
+};
+
+class NoTemporaryFile : public FileCalls {
+public:
+    int MakeTemporary(char*) override {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+TEST(RescueFileTest, ANameTakenMeanwhileOrAFailedWriteIsNoLoss) {
+    ScriptedSession session;
+    NameTakenMeanwhile meanwhile;
+    RescueResult moved_on = WriteRescueFile(".", SmallProject(), meanwhile);
+    EXPECT_EQ(moved_on.name, "RESCUE1.DAT");
+    EXPECT_EQ(ReadText("RESCUE.DAT"), "THE OTHER RESCUE");
+    EXPECT_EQ(ReadText("RESCUE1.DAT"), ProjectFileText(SmallProject()));
+
+    NoTemporaryFile full;
+    RescueResult failed = WriteRescueFile(".", SmallProject(), full);
+    EXPECT_EQ(failed.name, "");
+    EXPECT_EQ(failed.failure, "CANNOT WRITE FILE: RESCUE2.DAT");
+
+    for (int number = 2; number < kRescueNames; ++number) WriteText(RescueFileName(number), "EARLIER");
+    RescueResult all_taken = WriteRescueFile(".", SmallProject());
+    EXPECT_EQ(all_taken.failure, "RESCUE.DAT TO RESCUE9.DAT ARE ALL TAKEN");
+    EXPECT_EQ(ReadText("RESCUE9.DAT"), "EARLIER");
+}
+
+TEST(RescueFileTest, TheNoticeNamesTheNewestRescue) {
+    ScriptedSession session;
+    EXPECT_EQ(RescueNotice("."), "");
+    WriteText("RESCUE1.DAT", "NEWER");
+    WriteText("rescue.dat", "OLDER");
+    auto now = fs::file_time_type::clock::now();
+    fs::last_write_time("rescue.dat", now - std::chrono::hours(2));
+    fs::last_write_time("RESCUE1.DAT", now - std::chrono::hours(1));
+    EXPECT_EQ(RescueNotice("."), "UNSAVED WORK WAS RESCUED TO RESCUE1.DAT");
+    fs::last_write_time("rescue.dat", now);
+    EXPECT_EQ(RescueNotice("."), "UNSAVED WORK WAS RESCUED TO rescue.dat");
+}
+
+TEST(ProjectFilesTest, UnsavedWorkIsWhatTheFileWouldKeepBeyondTheLastSave) {
+    Project project = NewProject("12-22-2026");
+    ProjectFiles files;
+    files.MarkSaved(project);
+    EXPECT_FALSE(files.HasUnsavedWork(project));  // a new program holds nothing to lose
+    project.title = "PROJECT TITLE = HAMLET";     // the title is not in the file
+    EXPECT_FALSE(files.HasUnsavedWork(project));
+    project.positions[1].name = "FOH";
+    EXPECT_TRUE(files.HasUnsavedWork(project));
+    files.MarkSaved(project);
+    EXPECT_FALSE(files.HasUnsavedWork(project));
+    project.unit_count = 1;  // a unit opened on the design screen counts, though still empty
+    EXPECT_TRUE(files.HasUnsavedWork(project));
+}
+
+}  // namespace
+}  // namespace rigbook::testing

@@ -9,21 +9,16 @@
 #include "changes/unit_changes.h"
 #include "model/record_lookup.h"
 #include "ui/ask_range.h"
-#include "ui/banner.h"
 #include "ui/number_text.h"
 #include "ui/screen_labels.h"
+#include "ui/sub_menu.h"
 
 namespace rigbook {
 
 namespace {
 
-constexpr int kProjectTitleRow = 2;
-constexpr int kMenuTitleRow = 3;
 constexpr std::string_view kMenuTitle = "GLOBAL CHANGES MENU";
-constexpr int kFirstChoiceRow = 4;
 constexpr std::string_view kReminder = "ANY FUNCTION KEY RETURNS TO MAIN MENU";
-// Refusals of the copy stand on the question row, under the menu, while the next choice is asked.
-constexpr int kRefusalRow = Input::kQuestionRow;
 
 constexpr std::string_view kOldTypePrompt = "OLD INSTRUMENT NUMBER";
 constexpr std::string_view kNewTypePrompt = "NEW INSTRUMENT NUMBER";
@@ -61,7 +56,12 @@ constexpr std::array<ChangeChoice, 9> kChangeChoices = {{
     {"<8> COPY A POSITION TO ANOTHER POSITION", nullptr},
     {"<9> CLEAR ALL INSTRUMENTS FROM THE PLOT", ClearPlot},
 }};
-constexpr int kReminderRow = kFirstChoiceRow + static_cast<int>(kChangeChoices.size());
+constexpr int kReminderRow = kFirstSubMenuChoiceRow + static_cast<int>(kChangeChoices.size());
+constexpr SubMenuFrame kFrame = {.title_row = 3,
+                                 .title = kMenuTitle,
+                                 .project_title_row = 2,
+                                 .reminder_row = kReminderRow,
+                                 .reminder = kReminder};
 
 class GlobalChanges {
 public:
@@ -102,21 +102,10 @@ private:
         return Step::kDone;
     }
 
+    // A refused copy's reason stands under the menu while the next choice is asked.
     void Draw() {
-        Screen& screen = session_.screen();
-        screen.Clear();
-        ShowBanner(screen);
-        screen.PrintAt(kProjectTitleRow, 1, session_.project.title);
-        screen.PrintAt(kMenuTitleRow, 1, kMenuTitle);
-        int row = kFirstChoiceRow;
-        for (const ChangeChoice& choice : kChangeChoices) screen.PrintAt(row++, 1, choice.text);
-        screen.PrintAt(kReminderRow, 1, kReminder);
-        screen.LineEnd();
-        if (!refusal_.empty()) {
-            screen.PrintAt(kRefusalRow, 1, refusal_);
-            screen.LineEnd();
-            refusal_.clear();
-        }
+        DrawSubMenu(session_.screen(), kFrame, session_.project.title, kChangeChoices, refusal_);
+        refusal_.clear();
     }
 
     Step Choose() {

@@ -7,21 +7,22 @@
 #include <string_view>
 
 #include "platform/printer.h"
-#include "ui/banner.h"
 #include "ui/screen_labels.h"
+#include "ui/sub_menu.h"
 
 namespace rigbook {
 
 namespace {
 
 constexpr std::string_view kMenuTitle = "PRINT - OUT SUB - MENU";
-constexpr int kMenuTitleRow = 2;
-constexpr int kProjectTitleRow = 3;
-constexpr int kFirstChoiceRow = 4;
 // One empty row after the choices, then the reminder.
-constexpr int kReminderRow = kFirstChoiceRow + static_cast<int>(kPrintMenuChoices.size()) + 1;
+constexpr int kReminderRow = kFirstSubMenuChoiceRow + static_cast<int>(kPrintMenuChoices.size()) + 1;
 constexpr std::string_view kReminder = "ANY FUNCTION KEY RETURNS TO THE MAIN MENU";
-constexpr int kPrintResultRow = 21;
+constexpr SubMenuFrame kFrame = {.title_row = 2,
+                                 .title = kMenuTitle,
+                                 .project_title_row = 3,
+                                 .reminder_row = kReminderRow,
+                                 .reminder = kReminder};
 constexpr std::string_view kTitlePrompt = "PROJECT TITLE = ";
 
 // Passes the print-out's job on to the printer and keeps what became of it for the menu. When a print-out
@@ -72,19 +73,8 @@ private:
     }
 
     void Draw() {
-        Screen& screen = session_.screen();
-        screen.Clear();
-        ShowBanner(screen);
-        screen.PrintAt(kMenuTitleRow, 1, kMenuTitle);
-        screen.PrintAt(kProjectTitleRow, 1, session_.project.title);
-        int row = kFirstChoiceRow;
-        for (const PrintMenuChoice& choice : menu_) screen.PrintAt(row++, 1, choice.text);
-        screen.PrintAt(kReminderRow, 1, kReminder);
-        screen.LineEnd();
-        if (std::optional<PrintResult> result = recorder_.Take()) {
-            screen.PrintAt(kPrintResultRow, 1, result->message);
-            screen.LineEnd();
-        }
+        const std::optional<PrintResult> result = recorder_.Take();
+        DrawSubMenu(session_.screen(), kFrame, session_.project.title, menu_, result ? result->message : "");
     }
 
     Step Choose() {

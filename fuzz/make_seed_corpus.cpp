@@ -42,6 +42,13 @@ std::vector<std::pair<std::string, std::string>> ProjectFiles() {
     };
 }
 
+// A script that starts by reading a show through main menu choice 7, as a designer opens one.
+ScriptBytes ReadingShow(const char* name) {
+    ScriptBytes script;
+    script.Choice(7).Yes().Yes().Choice(1).Yes().Name(name);
+    return script;
+}
+
 std::vector<std::pair<std::string, std::string>> Sessions() {
     std::vector<std::pair<std::string, std::string>> sessions;
     auto add = [&sessions](std::string name, const ScriptBytes& script) {
@@ -70,13 +77,7 @@ std::vector<std::pair<std::string, std::string>> Sessions() {
             9));
     add("focus areas",
         ScriptBytes().Choice(5).Text("DSC").Number(6).Choice(5).Number(10).Choice(2).SoftKey(9));
-    add("design", ScriptBytes()
-                      .Choice(7)
-                      .Yes()
-                      .Yes()
-                      .Choice(1)
-                      .Yes()
-                      .Name("SHOW")
+    add("design", ReadingShow("SHOW")
                       .Choice(6)
                       .Number(1)
                       .Number(1)
@@ -108,7 +109,7 @@ std::vector<std::pair<std::string, std::string>> Sessions() {
                     .No()
                     .Name("SUB\\")
                     .Choice(3));
-    add("read", ScriptBytes().Choice(7).Yes().Yes().Choice(1).Yes().Name("show").Choice(8).No().No().Empty());
+    add("read", ReadingShow("show").Choice(8).No().No().Empty());
     add("leave the directory", ScriptBytes()
                                    .Choice(7)
                                    .Yes()
@@ -125,22 +126,15 @@ std::vector<std::pair<std::string, std::string>> Sessions() {
                                    .No()
                                    .Name("\\")
                                    .Name("NEW"));
-    add("all errors",
-        ScriptBytes().Choice(7).Yes().Yes().Choice(1).Yes().Name("SHOW").Choice(8).Yes().Yes().Empty());
-    ScriptBytes prints;
-    prints.Choice(7).Yes().Yes().Choice(1).Yes().Name("SHOW").Choice(9).Choice(14).Text("HAMLET");
+    add("all errors", ReadingShow("SHOW").Choice(8).Yes().Yes().Empty());
+    ScriptBytes prints = ReadingShow("SHOW");
+    prints.Choice(9).Choice(14).Text("HAMLET");
     for (int choice = 1; choice <= 15; ++choice) {
         if (choice == 14) continue;
         prints.Choice(choice).Yes().Number(1).Number(600).Stop().Empty().No().Empty();
     }
     add("print-outs", prints.SoftKey(9));
-    add("global changes", ScriptBytes()
-                              .Choice(7)
-                              .Yes()
-                              .Yes()
-                              .Choice(1)
-                              .Yes()
-                              .Name("SHOW")
+    add("global changes", ReadingShow("SHOW")
                               .Choice(10)
                               .Choice(1)
                               .Choice(2)
@@ -163,13 +157,7 @@ std::vector<std::pair<std::string, std::string>> Sessions() {
                               .SoftKey(3)
                               .Choice(9)
                               .SoftKey(9));
-    add("hanging lists", ScriptBytes()
-                             .Choice(7)
-                             .Yes()
-                             .Yes()
-                             .Choice(1)
-                             .Yes()
-                             .Name("SHOW")
+    add("hanging lists", ReadingShow("SHOW")
                              .Choice(9)
                              .Choice(7)
                              .Choice(2)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "commands/command_line.h"
-#include "commands/show_file.h"
+#include "commands/project_argument.h"
 #include "model/project.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     }
     auto project = std::make_unique<rigbook::Project>(rigbook::NewProject(clock.Today()));
     if (!show_file.empty()) {
-        rigbook::ProjectFileRead read = rigbook::ReadShowFile(show_file, *project);
+        rigbook::ProjectFileRead read = rigbook::ReadProjectArgument(show_file, *project);
         if (!read.project) {
             std::fprintf(stderr, "rigbook: %s\n", read.refusal.c_str());
             return kRefusedFile;

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "changes/unit_changes.h"
+#include "model/edits.h"
 #include "model/record_lookup.h"
+#include "text/number_text.h"
 #include "ui/ask_range.h"
-#include "ui/number_text.h"
 #include "ui/screen_labels.h"
 #include "ui/sub_menu.h"
 

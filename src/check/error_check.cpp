@@ -5,11 +5,12 @@
 #include <array>
 #include <string_view>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "ui/banner.h"
 #include "ui/screen_labels.h"
+#include "ui/screen_sink.h"
 
 namespace rigbook {
 

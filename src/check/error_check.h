@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/project.h"
-#include "reports/print_stream.h"
+#include "text/print_stream.h"
 #include "ui/session.h"
 
 namespace rigbook {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <system_error>
 
-#include "commands/show_file.h"
+#include "commands/project_argument.h"
 #include "storage/disk.h"
 
 namespace rigbook {
@@ -34,7 +34,7 @@ CommandStart StartCommand(std::span<const std::string> arguments, std::span<cons
 }
 
 std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context) {
-    ProjectFileRead read = ReadShowFile(path, NewProject(context.clock.Today()));
+    ProjectFileRead read = ReadProjectArgument(path, NewProject(context.clock.Today()));
     if (!read.project) context.err << "rigbook: " << read.refusal << '\n';
     return std::move(read.project);
 }

@@ -6,10 +6,12 @@
 #include <cstdlib>
 
 #include "design/entry_prompt.h"
+#include "model/circuit_lookup.h"
 #include "model/rounding.h"
-#include "ui/number_text.h"
+#include "model/tenths.h"
+#include "text/number_text.h"
 #include "ui/screen_labels.h"
-#include "venue/circuit_lookup.h"
+#include "venue/position_row.h"
 
 namespace rigbook {
 

@@ -11,10 +11,11 @@
 #include "design/unit_loads.h"
 #include "design/unit_placement.h"
 #include "model/record_lookup.h"
+#include "model/tenths.h"
+#include "text/number_text.h"
 #include "ui/banner.h"
-#include "ui/number_text.h"
 #include "ui/screen_labels.h"
-#include "venue/position_lookup.h"
+#include "venue/position_row.h"
 
 namespace rigbook {
 

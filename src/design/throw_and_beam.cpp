@@ -5,8 +5,9 @@
 
 #include "model/record_lookup.h"
 #include "model/rounding.h"
-#include "ui/number_text.h"
-#include "venue/position_lookup.h"
+#include "model/stage.h"
+#include "model/tenths.h"
+#include "text/number_text.h"
 
 namespace rigbook {
 

@@ -7,7 +7,7 @@
 #include "design/entry_prompt.h"
 #include "design/unit_loads.h"
 #include "model/record_lookup.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 #include "ui/screen_labels.h"
 
 namespace rigbook {

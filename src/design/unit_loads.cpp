@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "model/record_lookup.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 #include "ui/screen_labels.h"
 
 namespace rigbook {
@@ -136,7 +136,7 @@ void ShowUnitLoads(Screen& screen, const Project& project, int unit_number) {
 }
 
 void ShowCircuitLoadWarning(Screen& screen, const Project& project, int circuit) {
-    if (CircuitLoad(project, circuit) >= kCircuitTypedWarningLoad) {
+    if (CircuitWatts(project, circuit) >= kCircuitTypedWarningLoad) {
         screen.PrintAt(kWarningRow, kCircuitOverloadColumn, ScreenLabels::kCircuitOverload);
     }
 }

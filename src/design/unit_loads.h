@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/project.h"
 #include "platform/screen.h"
 

@@ -3,10 +3,11 @@
 
 #include "design/entry_prompt.h"
 #include "model/rounding.h"
-#include "ui/number_text.h"
+#include "model/tenths.h"
+#include "text/number_text.h"
 #include "ui/screen_labels.h"
-#include "venue/place_on_position.h"
-#include "venue/position_lookup.h"
+#include "venue/ask_place_on_position.h"
+#include "venue/position_row.h"
 
 namespace rigbook {
 

@@ -7,13 +7,14 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/plot.h"
+#include "model/circuit_lookup.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
+#include "model/stage.h"
+#include "model/tenths.h"
 #include "reports/dimmer_patch.h"
 #include "reports/instrument_inventory.h"
-#include "ui/number_text.h"
-#include "venue/circuit_lookup.h"
-#include "venue/position_lookup.h"
+#include "text/number_text.h"
 
 namespace rigbook {
 
@@ -48,10 +49,7 @@ public:
         return Add(std::string_view(digits.data(), result.ptr - digits.data()));
     }
     // A direction word as the screens show it, without its trailing blank.
-    CsvText& AddWord(std::string_view word) {
-        while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
-        return Add(word);
-    }
+    CsvText& AddWord(std::string_view word) { return Add(BareWord(word)); }
     void EndRow() {
         text_ += kRowEnd;
         row_started_ = false;
@@ -133,7 +131,7 @@ std::string CircuitsCsv(const Project& project) {
         if (circuit.position == 0) continue;
         csv.Add(c).Add(circuit.position).Add(PositionOf(project, circuit.position).name);
         csv.AddFeet(circuit.place.distance).AddWord(circuit.place.label).Add(circuit.offset);
-        csv.Add(CircuitLoad(project, c));
+        csv.Add(CircuitWatts(project, c));
         csv.EndRow();
     }
     return csv.Take();
@@ -143,7 +141,7 @@ std::string DimmersCsv(const Project& project) {
     CsvText csv({"DIMMER", "NAME", "CAPACITY", "LOAD", "CIRCUITS", "STATUS"});
     for (int d = 1; d <= ExistingDimmers(project); ++d) {
         const Dimmer& dimmer = project.dimmers[d];
-        const int load = DimmerLoad(project, d);
+        const int load = DimmerWatts(project, d);
         csv.Add(d).Add(dimmer.name).Add(dimmer.capacity).Add(load).Add(PatchedCircuits(project, d));
         csv.Add(DimmerStatusText(DimmerStatusOf(dimmer.capacity, load)));
         csv.EndRow();

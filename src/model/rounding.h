@@ -11,11 +11,6 @@ double RoundHalfEven(double value);
 // Rounds half to even and keeps the result within 16 bits.
 int16_t RoundToInt16(double value);
 
-// Feet with one decimal as the tenths of a foot that heights and places along a position are stored in.
-inline int16_t FeetToTenths(double feet) {
-    return RoundToInt16(10 * feet);
-}
-
 // Whether a whole number fits a 16-bit field.
 bool FitsInt16(double value);
 

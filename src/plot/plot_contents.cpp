@@ -5,7 +5,7 @@
 #include <array>
 #include <set>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 
 namespace rigbook {

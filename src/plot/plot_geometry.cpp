@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "model/record_lookup.h"
-#include "ui/number_text.h"
+#include "model/tenths.h"
+#include "text/number_text.h"
 
 namespace rigbook {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "model/project.h"
+#include "model/stage.h"
 #include "plot/plot_contents.h"
-#include "venue/position_lookup.h"
 
 namespace rigbook {
 

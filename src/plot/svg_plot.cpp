@@ -14,7 +14,7 @@
 #include "plot/sheet_column.h"
 #include "plot/svg_writer.h"
 #include "plot/unit_marks.h"
-#include "reports/print_stream.h"
+#include "text/print_stream.h"
 
 namespace rigbook {
 
@@ -77,11 +77,6 @@ constexpr std::string_view kListFrame = "#808080";
 // The right edges of the list's columns: unit, height, circuit, dimmer, colour.
 constexpr double kListColumnEnds[] = {44, 80, 108, 134, 164};
 
-std::string Trimmed(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return std::string(text);
-}
-
 std::string NumberOrBlank(int number) {
     return number == 0 ? std::string() : std::to_string(number);
 }
@@ -116,7 +111,7 @@ std::string FindingsText(const std::vector<ErrorFinding>& findings) {
             words += c;
         }
         if (!text.empty()) text += kFindingSeparator;
-        text += Trimmed(words);
+        text += BareWord(words);
     }
     return text;
 }
@@ -267,9 +262,9 @@ private:
         // Beside the crossing of the two lines: the ends of the plaster line are where lists stand.
         StageLabel(crossing.x + kStageLabelInset, crossing.y + kPlasterLabelDrop, kPlasterLine, "start");
         double bottom = area_.bottom() - kHouseLabelRise;
-        StageLabel(area_.left + kStageLabelInset, bottom, Trimmed(SideLabelOf(-1)), "start");
+        StageLabel(area_.left + kStageLabelInset, bottom, std::string(BareWord(SideLabelOf(-1))), "start");
         StageLabel(area_.left + area_.width / 2, bottom, kHouse, kMiddle);
-        StageLabel(area_.right() - kStageLabelInset, bottom, Trimmed(SideLabelOf(1)), kEnd);
+        StageLabel(area_.right() - kStageLabelInset, bottom, std::string(BareWord(SideLabelOf(1))), kEnd);
         svg_.End();
     }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 namespace rigbook {
 

@@ -1,13 +1,13 @@
 // The circuit listing: every placed circuit of a range, where it sits and the load the plot puts on it.
 #include <string_view>
 
-#include "model/plot.h"
+#include "model/circuit_lookup.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
+#include "model/stage.h"
 #include "reports/print_out.h"
 #include "reports/report_range.h"
 #include "reports/reports.h"
-#include "venue/circuit_lookup.h"
-#include "venue/position_lookup.h"
 
 namespace rigbook {
 
@@ -59,7 +59,7 @@ void PrintCircuitListing(Session& session, const ReportAnswers& answers) {
             .Column(kPositionNameColumn)
             .Text(LoadPosition(project, circuit.position).name)
             .Column(kLoadColumn)
-            .Number(CircuitLoad(project, c))
+            .Number(CircuitWatts(project, c))
             .Column(kWattsColumn)
             .Text(kWatts);
         if (!job.EndDataLine()) break;

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "model/frame_size.h"
 #include "model/project.h"
-#include "venue/frame_size.h"
 
 namespace rigbook {
 

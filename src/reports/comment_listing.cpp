@@ -1,7 +1,7 @@
 // The comment listing: every comment code that holds a text, so that the codes in use can be kept track of.
 #include <string_view>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 #include "reports/report_range.h"
 #include "ui/banner.h"

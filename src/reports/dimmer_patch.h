@@ -11,8 +11,8 @@
 
 #include "model/project.h"
 #include "reports/print_out.h"
-#include "reports/print_stream.h"
 #include "reports/reports.h"
+#include "text/print_stream.h"
 #include "ui/ask_range.h"
 #include "ui/session.h"
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "model/project.h"
+#include "model/stage.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
-#include "venue/position_lookup.h"
 
 namespace rigbook {
 

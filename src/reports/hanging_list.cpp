@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <array>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 #include "model/rounding.h"
+#include "model/stage.h"
+#include "model/tenths.h"
 #include "reports/report_heading.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 #include "ui/screen_labels.h"
-#include "venue/position_lookup.h"
 
 namespace rigbook {
 

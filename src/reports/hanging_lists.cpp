@@ -8,8 +8,8 @@
 #include "reports/hanging_list.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
+#include "text/number_text.h"
 #include "ui/banner.h"
-#include "ui/number_text.h"
 #include "ui/screen_labels.h"
 
 namespace rigbook {

@@ -2,9 +2,9 @@
 #include <string_view>
 
 #include "model/record_lookup.h"
+#include "model/stage.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
-#include "venue/position_lookup.h"
 
 namespace rigbook {
 

@@ -21,8 +21,8 @@
 #include <string_view>
 
 #include "platform/printer.h"
-#include "reports/print_stream.h"
 #include "reports/report_heading.h"
+#include "text/print_stream.h"
 #include "ui/banner.h"
 #include "ui/session.h"
 

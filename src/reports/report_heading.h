@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/project.h"
-#include "reports/print_stream.h"
+#include "text/print_stream.h"
 #include "ui/banner.h"
 #include "ui/input.h"
 

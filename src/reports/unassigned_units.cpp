@@ -2,7 +2,7 @@
 // circuit, or without a dimmer, one line each in unit-number order.
 #include <string_view>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"

@@ -2,9 +2,10 @@
 #include "reports/unit_line.h"
 
 #include "model/record_lookup.h"
+#include "model/stage.h"
+#include "model/tenths.h"
+#include "text/number_text.h"
 #include "ui/banner.h"
-#include "ui/number_text.h"
-#include "venue/position_lookup.h"
 
 namespace rigbook {
 

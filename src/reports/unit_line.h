@@ -7,7 +7,7 @@
 
 #include "model/project.h"
 #include "reports/print_out.h"
-#include "reports/print_stream.h"
+#include "text/print_stream.h"
 #include "ui/session.h"
 
 namespace rigbook {

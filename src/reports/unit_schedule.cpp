@@ -2,7 +2,7 @@
 // each, 80 or 130 columns wide, with the heading on every page.
 #include <string_view>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "reports/report_range.h"

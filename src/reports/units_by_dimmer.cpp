@@ -2,7 +2,7 @@
 // unit-number order, one unit line each, so that a dimmer's load can be followed unit by unit.
 #include <string_view>
 
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "reports/report_range.h"

@@ -5,8 +5,8 @@
 #include <cassert>
 
 #include "model/project.h"
+#include "text/number_text.h"
 #include "ui/banner.h"
-#include "ui/number_text.h"
 #include "ui/screen_labels.h"
 
 namespace rigbook {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "model/stage.h"
+
 namespace rigbook {
 
 struct ScreenLabels {
@@ -12,12 +14,12 @@ struct ScreenLabels {
     static constexpr std::string_view kLength = "LENGTH ";
     static constexpr std::string_view kHeight = "HEIGHT ";
     static constexpr std::string_view kPosition = "POSITION ";
-    static constexpr std::string_view kUpstage = "UPSTAGE ";
-    static constexpr std::string_view kDownstage = "DOWNSTAGE ";
-    static constexpr std::string_view kOnPlaster = "ON PLASTER ";
-    static constexpr std::string_view kStageLeft = "STAGE LEFT ";
-    static constexpr std::string_view kStageRight = "STAGE RIGHT ";
-    static constexpr std::string_view kStageCenter = "STAGE CENTER ";
+    static constexpr std::string_view kUpstage = StageWords::kUpstage;
+    static constexpr std::string_view kDownstage = StageWords::kDownstage;
+    static constexpr std::string_view kOnPlaster = StageWords::kOnPlaster;
+    static constexpr std::string_view kStageLeft = StageWords::kStageLeft;
+    static constexpr std::string_view kStageRight = StageWords::kStageRight;
+    static constexpr std::string_view kStageCenter = StageWords::kStageCenter;
     static constexpr std::string_view kHowFar = "HOW FAR ";
     static constexpr std::string_view kSkipToWhere = "SKIP TO WHERE? ";
     static constexpr std::string_view kBlank22 = "                      ";

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/circuit_lookup.h"
 #include "model/rounding.h"
-#include "ui/number_text.h"
+#include "model/tenths.h"
+#include "text/number_text.h"
 #include "ui/record_screen.h"
-#include "venue/circuit_lookup.h"
-#include "venue/place_on_position.h"
-#include "venue/position_lookup.h"
+#include "venue/ask_place_on_position.h"
+#include "venue/position_row.h"
 
 namespace rigbook {
 

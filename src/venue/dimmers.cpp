@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/rounding.h"
-#include "ui/number_text.h"
+#include "text/number_text.h"
 #include "ui/record_screen.h"
 
 namespace rigbook {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "model/rounding.h"
-#include "ui/number_text.h"
+#include "model/stage.h"
+#include "text/number_text.h"
 #include "ui/record_screen.h"
-#include "venue/position_lookup.h"
 
 namespace rigbook {
 

@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "model/rounding.h"
-#include "ui/number_text.h"
+#include "model/tenths.h"
+#include "text/number_text.h"
 #include "ui/record_screen.h"
-#include "venue/position_lookup.h"
+#include "venue/position_row.h"
 
 namespace rigbook {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "changes/plot_fixture.h"
-#include "changes/unit_changes.h"
 #include "design/design_screen.h"
+#include "model/edits.h"
 #include "support/disk_fixtures.h"
 #include "support/project_fixtures.h"
 #include "support/scripted_session.h"

@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "commands/command_line.h"
-#include "commands/show_file.h"
+#include "commands/project_argument.h"
 #include "plot/plot_fixtures.h"
 #include "plot/svg_check.h"
 #include "plot/svg_plot.h"

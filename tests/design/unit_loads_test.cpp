@@ -132,7 +132,7 @@ TEST(UnitLoadsTest, LoadsAreSummedWithoutWrapping) {
     EXPECT_EQ(loads.circuit_load, 10000000);
     EXPECT_EQ(loads.dimmer_load, 10000000);
     EXPECT_TRUE(loads.dimmer_overload);
-    EXPECT_EQ(CircuitLoad(project, 1), 10000000);
+    EXPECT_EQ(CircuitWatts(project, 1), 10000000);
 }
 
 TEST(UnitLoadsTest, TypesWithoutARecordCountNothing) {
@@ -141,7 +141,7 @@ TEST(UnitLoadsTest, TypesWithoutARecordCountNothing) {
     AddUnit(project, 6, 0, 0, 75);
     AddUnit(project, 6, 0, 0, -3);
     AddUnit(project, 6, 0, 0, 2);
-    EXPECT_EQ(CircuitLoad(project, 6), 1000);
+    EXPECT_EQ(CircuitWatts(project, 6), 1000);
 }
 
 TEST(TwoferTest, Outcomes) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "model/plot.h"
+#include "model/loads.h"
 
 namespace rigbook {
 namespace {
@@ -92,7 +92,7 @@ TEST(PatchTableTest, CircuitsUnitsAndLoadOfADimmer) {
         EXPECT_EQ(Numbers(patch.circuits()), c.circuits) << c.name;
         EXPECT_EQ(Numbers(patch.units()), c.unit_numbers) << c.name;
         EXPECT_EQ(patch.load, c.load) << c.name;
-        EXPECT_EQ(patch.load, c.dimmer == 0 ? 0 : DimmerLoad(project, c.dimmer)) << c.name;
+        EXPECT_EQ(patch.load, c.dimmer == 0 ? 0 : DimmerWatts(project, c.dimmer)) << c.name;
     }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "reports/print_stream.h"
 #include "support/scripted_session.h"
+#include "text/print_stream.h"
 
 namespace rigbook::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The edits of the global changes on small plots: which fields each one touches, on which units, and the
 // copy of a range of units with its room on the plot.
-#include "changes/unit_changes.h"
+#include "model/edits.h"
 
 #include <gtest/gtest.h>
 

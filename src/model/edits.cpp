@@ -1,5 +1,5 @@
 // The edits of the global changes.
-#include "changes/unit_changes.h"
+#include "model/edits.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
+#include "model/stage.h"
 #include "ui/input.h"
 #include "ui/stage_distance.h"
-#include "venue/position_lookup.h"
 
 namespace rigbook {
 

@@ -1,10 +1,12 @@
 // The layout rules of printed lines, on a printer job's text and on the screen.
-#include "reports/print_stream.h"
+#include "text/print_stream.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+
+#include "ui/screen_sink.h"
 
 namespace rigbook {
 namespace {

@@ -1,5 +1,5 @@
 // The plot arithmetic: loads that never wrap, twofer links of every shape, cable classes.
-#include "model/plot.h"
+#include "model/loads.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,13 @@ TEST(PlotTest, LoadsAreWholeSumsOverEveryUnitPlacedOrNot) {
     AddUnit(project, 3, 5, 0, 2).position = 0;
     AddUnit(project, 3, 5, 0, 77);  // a type code outside the inventory weighs nothing
     project.units[project.unit_count + 1] = {1, 1, 0, 0, 3, 0, 5};  // beyond the count: not on the plot
-    EXPECT_EQ(CircuitLoad(project, 3), 40000);
-    EXPECT_EQ(DimmerLoad(project, 5), 40000);
-    EXPECT_EQ(CircuitLoad(project, 4), 0);
+    EXPECT_EQ(CircuitWatts(project, 3), 40000);
+    EXPECT_EQ(DimmerWatts(project, 5), 40000);
+    EXPECT_EQ(CircuitWatts(project, 4), 0);
     project.units[1].position = 0;
-    EXPECT_EQ(DimmerLoad(project, 5), 40000);
+    EXPECT_EQ(DimmerWatts(project, 5), 40000);
     project.unit_count = 20000;  // a count beyond the table is kept within it
-    EXPECT_EQ(CircuitLoad(project, 3), 41000);
+    EXPECT_EQ(CircuitWatts(project, 3), 41000);
 }
 
 TEST(PlotTest, TwoferLinks) {

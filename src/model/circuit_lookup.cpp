@@ -1,7 +1,7 @@
 // Circuit lookup.
-#include "venue/circuit_lookup.h"
+#include "model/circuit_lookup.h"
 
-#include "ui/number_text.h"
+#include "model/tenths.h"
 
 namespace rigbook {
 

@@ -1,5 +1,5 @@
 // Number form and the "###.#" feet field.
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,9 @@
 // Position and circuit lookups: the pseudo-record for position 0, the stored tenths and signs, and the
 // description of a place along each kind of position.
-#include "venue/position_lookup.h"
-
 #include <gtest/gtest.h>
 
-#include "venue/circuit_lookup.h"
+#include "model/circuit_lookup.h"
+#include "venue/position_row.h"
 
 namespace rigbook {
 namespace {

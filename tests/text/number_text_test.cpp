@@ -1,10 +1,12 @@
 // The number form and the "###.#" feet field.
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "model/tenths.h"
 
 namespace rigbook {
 namespace {

@@ -1,5 +1,5 @@
 // Loads, twofer links and cable classes of a plot.
-#include "model/plot.h"
+#include "model/loads.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ int UnitWattage(const Project& project, const Unit& unit) {
     return InstrumentTypeOf(project, unit.instrument_type).wattage;
 }
 
-int CircuitLoad(const Project& project, int circuit) {
+int CircuitWatts(const Project& project, int circuit) {
     int load = 0;
     for (int u = 1; u <= ExistingUnits(project); ++u) {
         if (project.units[u].circuit == circuit) load += UnitWattage(project, project.units[u]);
@@ -20,7 +20,7 @@ int CircuitLoad(const Project& project, int circuit) {
     return load;
 }
 
-int DimmerLoad(const Project& project, int dimmer) {
+int DimmerWatts(const Project& project, int dimmer) {
     int load = 0;
     for (int u = 1; u <= ExistingUnits(project); ++u) {
         if (project.units[u].dimmer == dimmer) load += UnitWattage(project, project.units[u]);

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen.h"
-
 namespace rigbook {
 
 // Where a stream's characters and line ends go.
@@ -29,17 +27,6 @@ public:
 
 private:
     std::string text_;
-};
-
-// The screen at the cursor: a line end is the screen's own, which scrolls rows 1 to 24 on row 24.
-class ScreenSink : public PrintSink {
-public:
-    explicit ScreenSink(Screen& screen) : screen_(screen) {}
-    void Put(char c) override { screen_.Print(std::string_view(&c, 1)); }
-    void EndLine() override { screen_.LineEnd(); }
-
-private:
-    Screen& screen_;
 };
 
 class PrintStream {

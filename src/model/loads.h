@@ -1,5 +1,6 @@
-// The arithmetic that the design screen, the all-errors test and the print-outs all do on a plot: a
-// unit's watts, the loads of circuits and dimmers, the twofer link of a unit, the cable a run needs.
+// The loads of a plot and the links between its units, as the design screen, the all-errors test, the
+// print-outs, the tables and the drawing all count them: a unit's watts, the watts on circuits and dimmers,
+// the twofer link of a unit, the cable class of a run, whether a unit is placed.
 // Pure: no screen, no printer.
 #pragma once
 
@@ -12,8 +13,8 @@ int UnitWattage(const Project& project, const Unit& unit);
 
 // The watts on a circuit and on a dimmer: every unit 1 to the unit count patched to it, placed or not.
 // Whole sums, so that a heavily loaded circuit shows its true load.
-int CircuitLoad(const Project& project, int circuit);
-int DimmerLoad(const Project& project, int dimmer);
+int CircuitWatts(const Project& project, int circuit);
+int DimmerWatts(const Project& project, int dimmer);
 
 // A unit is placed (hung on the plot) when it has a position.
 inline bool IsPlaced(const Unit& unit) {

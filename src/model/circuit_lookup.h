@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "model/project.h"
-#include "venue/position_lookup.h"
+#include "model/stage.h"
 
 namespace rigbook {
 

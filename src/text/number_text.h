@@ -13,10 +13,4 @@ std::string NumberText(double value);
 // for the field is shown whole after a "%" sign.
 std::string FeetText(double feet);
 
-// A stored tenths-of-a-foot value as feet. Divided rather than multiplied by 0.1, so that the feet are the
-// nearest double to the one-decimal value and print as it (4.1, not 4.100000000000001).
-inline double TenthsToFeet(int tenths) {
-    return tenths / 10.0;
-}
-
 }  // namespace rigbook

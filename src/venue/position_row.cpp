@@ -1,19 +1,12 @@
-// Position lookups.
-#include "venue/position_lookup.h"
+// The position block and row of the screens.
+#include "venue/position_row.h"
 
-#include <cstdlib>
-
-#include "ui/number_text.h"
+#include "text/number_text.h"
 #include "ui/screen_labels.h"
 
 namespace rigbook {
 
 namespace {
-
-constexpr std::string_view kUnassigned = "UNASSIGNED";
-constexpr std::string_view kUp = "UP";
-constexpr int kLastAcrossStage = 19;
-constexpr int kLastVertical = 39;
 
 constexpr int kNumberColumn = 40;
 constexpr int kLineNameColumn = 10;
@@ -24,54 +17,6 @@ constexpr int kLineHeightColumn = 60;
 constexpr int kBlockFirstRow = 11;
 
 }  // namespace
-
-std::string_view SideLabelOf(double across) {
-    if (across > 0) return ScreenLabels::kStageLeft;
-    if (across < 0) return ScreenLabels::kStageRight;
-    return ScreenLabels::kStageCenter;
-}
-
-std::string_view UpDownLabelOf(double up_down) {
-    if (up_down > 0) return ScreenLabels::kDownstage;
-    if (up_down < 0) return ScreenLabels::kUpstage;
-    return ScreenLabels::kOnPlaster;
-}
-
-PositionKind PositionClass(int position_number) {
-    if (position_number <= kLastAcrossStage) return PositionKind::kAcrossStage;
-    if (position_number <= kLastVertical) return PositionKind::kVertical;
-    return PositionKind::kUpAndDownStage;
-}
-
-LoadedPosition LoadPosition(const Project& project, int position_number) {
-    LoadedPosition loaded;
-    if (position_number < 1 || position_number > Project::kPositions) {
-        loaded.name = kUnassigned;
-        loaded.length = 1;
-        loaded.height = 1.0;
-    } else {
-        const Position& position = project.positions[position_number];
-        loaded.name = position.name;
-        loaded.length = position.length;
-        loaded.height = TenthsToFeet(position.height);
-        loaded.centerline = position.to_centerline;
-        loaded.plaster = TenthsToFeet(position.to_plaster);
-    }
-    loaded.side_label = SideLabelOf(loaded.centerline);
-    loaded.side_distance = std::abs(static_cast<int>(loaded.centerline));
-    loaded.up_down_label = UpDownLabelOf(loaded.plaster);
-    loaded.up_down_distance = loaded.plaster < 0 ? -loaded.plaster : loaded.plaster;
-    return loaded;
-}
-
-PlaceOnPosition LocationOnPosition(int position_number, double distance) {
-    if (position_number <= kLastAcrossStage) {
-        if (distance > 0) return {ScreenLabels::kStageLeft, 'L', distance};
-        if (distance < 0) return {ScreenLabels::kStageRight, 'R', -distance};
-        return {ScreenLabels::kStageCenter, 'C', 0};
-    }
-    return {position_number > kLastVertical ? ScreenLabels::kUpstage : kUp, 'U', distance};
-}
 
 std::array<FieldText, kPositionFieldCount> PositionFields(const LoadedPosition& position) {
     return {{

@@ -1,5 +1,5 @@
 // Asking and checking a place along a lighting position.
-#include "venue/place_on_position.h"
+#include "venue/ask_place_on_position.h"
 
 #include <string>
 

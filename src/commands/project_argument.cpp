@@ -1,5 +1,5 @@
 // Project files named on the command line.
-#include "commands/show_file.h"
+#include "commands/project_argument.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> ShowFilePath(std::string_view argument) {
     return FindFileAnyCase(ProjectFilePath(file.prefix, file.name));
 }
 
-ProjectFileRead ReadShowFile(std::string_view argument, const Project& current) {
+ProjectFileRead ReadProjectArgument(std::string_view argument, const Project& current) {
     ShowFileName file = SplitShowFileName(argument);
     return LoadProjectFile(file.prefix, file.name, current);
 }

@@ -27,6 +27,6 @@ std::optional<std::filesystem::path> ShowFilePath(std::string_view argument);
 
 // Reads the file an argument names over the current project. The name may be given with its ".DAT" (in
 // any case) or without it, as at the screen's "FILENAME?"; the name is matched without regard to case.
-ProjectFileRead ReadShowFile(std::string_view argument, const Project& current);
+ProjectFileRead ReadProjectArgument(std::string_view argument, const Project& current);
 
 }  // namespace rigbook

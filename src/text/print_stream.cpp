@@ -1,9 +1,9 @@
 // The printed-line layout rules.
-#include "reports/print_stream.h"
+#include "text/print_stream.h"
 
 #include <algorithm>
 
-#include "ui/number_text.h"
+#include "text/number_text.h"
 
 namespace rigbook {
 

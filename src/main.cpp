@@ -39,14 +39,15 @@ constexpr const char* kUsageOptions =
     "  --version          show the version\n";
 
 // After the terminal has gone away: the project in memory, when it holds work that was never saved, goes to
-// a rescue file in the directory rigbook was started in. The terminal has been given back by now, so the
-// outcome can be told on standard error (it reaches nobody when the window was closed).
+// a rescue file in the directory rigbook was started in, or in the first place after it that takes one. The
+// terminal has been given back by now, so the outcome can be told on standard error (it reaches nobody when
+// the window was closed).
 void RescueUnsavedWork(const std::filesystem::path& directory, const rigbook::ProjectFiles& files,
                        const rigbook::Project& project) {
     if (!files.HasUnsavedWork(project)) return;
-    rigbook::RescueResult rescue = rigbook::WriteRescueFile(directory, project);
+    rigbook::RescueResult rescue = rigbook::RescueProject(rigbook::RescueDirectories(directory), project);
     if (rescue.failure.empty()) {
-        std::fprintf(stderr, "rigbook: unsaved work rescued to %s\n", (directory / rescue.name).c_str());
+        std::fprintf(stderr, "rigbook: unsaved work rescued to %s\n", rescue.path.c_str());
     } else {
         std::fprintf(stderr, "rigbook: unsaved work could not be rescued: %s\n", rescue.failure.c_str());
     }
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
     // A new program, or the show just read, holds nothing to lose yet.
     rigbook::ProjectFiles files;
     files.MarkSaved(*project);
+    // A show opened from another directory is saved back there.
+    if (!show_file.empty()) files.set_show_prefix(rigbook::SplitShowFileName(show_file).prefix);
     try {
         rigbook::TerminalConsole console;
         rigbook::Input input(console);
@@ -130,7 +133,7 @@ int main(int argc, char** argv) {
         rigbook::NoticePrinter shown_printer(*printer, console);
         rigbook::Printer& session_printer = printer_command.empty() ? *printer : shown_printer;
         rigbook::Session session{*project, input, session_printer, &files};
-        rigbook::RunProgram(session, rigbook::RescueNotice(start_directory));
+        rigbook::RunProgram(session, rigbook::RescueNotice(rigbook::RescueDirectories(start_directory)));
     } catch (const rigbook::TerminalLost& lost) {
         // The one exception that crosses the screens: the keyboard has gone or the program was told to stop,
         // so no screen could go on. The console has given the terminal back by now; there is nobody left to

@@ -32,15 +32,18 @@ void AssignSoftKeys(Console& console) {
 void RunProgram(Session& session, std::string_view start_notice) {
     AssignSoftKeys(session.console());
     session.screen().Clear();
-    for (std::string_view notice = start_notice;; notice = {}) {
-        switch (AskMainMenuChoice(session, notice)) {
+    std::string notice(start_notice);
+    for (;;) {
+        const MainMenuChoice choice = AskMainMenuChoice(session, notice);
+        notice.clear();
+        switch (choice) {
             case MainMenuChoice::kPositions: RunPositionsScreen(session); break;
             case MainMenuChoice::kCircuits: RunCircuitsScreen(session); break;
             case MainMenuChoice::kDimmers: RunDimmersScreen(session); break;
             case MainMenuChoice::kInstruments: RunInstrumentsScreen(session); break;
             case MainMenuChoice::kFocusAreas: RunFocusAreasScreen(session); break;
             case MainMenuChoice::kDesign: RunDesignScreen(session); break;
-            case MainMenuChoice::kSaveAndRetrieve: RunSaveScreen(session); break;
+            case MainMenuChoice::kSaveAndRetrieve: notice = RunSaveScreen(session); break;
             case MainMenuChoice::kAllErrorsTest: RunAllErrorsTest(session); break;
             case MainMenuChoice::kPrintOuts: RunPrintMenu(session); break;
             case MainMenuChoice::kGlobalChanges: RunGlobalChanges(session); break;

@@ -1,14 +1,23 @@
 // The steps the shell commands share.
 #include "commands/command_context.h"
 
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
 
 #include "commands/project_argument.h"
 #include "storage/disk.h"
+#include "storage/output_file.h"
 
 namespace rigbook {
+
+namespace {
+
+// The output path that means standard output, as for most Unix tools.
+constexpr std::string_view kStandardOutput = "-";
+
+}  // namespace
 
 int UsageError(CommandContext& context, std::string_view command, std::string_view message) {
     context.err << "rigbook " << command << ": " << message << '\n';
@@ -35,30 +44,29 @@ CommandStart StartCommand(std::span<const std::string> arguments, std::span<cons
 
 std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context) {
     ProjectFileRead read = ReadProjectArgument(path, NewProject(context.clock.Today()));
-    if (!read.project) context.err << "rigbook: " << read.refusal << '\n';
+    if (!read.project) {
+        context.err << "rigbook: " << read.refusal;
+        if (!read.detail.empty()) context.err << ": " << read.detail;
+        context.err << '\n';
+    }
     return std::move(read.project);
 }
 
 int WriteOutput(std::string_view text, const std::optional<std::string>& path, std::string_view project_file,
                 CommandContext& context) {
-    auto write = [text](std::ostream& stream) {
-        stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-        stream.flush();
-        return static_cast<bool>(stream);
-    };
-    if (!path) {
-        if (write(context.out)) return kExitDone;
+    if (!path || *path == kStandardOutput) {
+        context.out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        if (context.out.flush()) return kExitDone;
         context.err << "rigbook: cannot write to standard output\n";
         return kExitRefused;
     }
-    const std::optional<std::filesystem::path> project_path = ShowFilePath(project_file);
-    std::error_code error;
-    if (project_path && std::filesystem::equivalent(*path, *project_path, error) && !error) {
+    if (WouldNameProject(*path, project_file)) {
         context.err << "rigbook: will not write over the project file " << *path << '\n';
         return kExitRefused;
     }
-    if (ReplaceFile(*path, write)) return kExitDone;
-    context.err << "rigbook: cannot write " << *path << '\n';
+    const WriteResult written = WriteNamedOutput(*path, text);
+    if (written) return kExitDone;
+    context.err << "rigbook: cannot write " << *path << ": " << std::strerror(written.error) << '\n';
     return kExitRefused;
 }
 

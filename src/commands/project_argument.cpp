@@ -30,14 +30,44 @@ ShowFileName SplitShowFileName(std::string_view argument) {
     return {std::string(argument.substr(0, name_start)), std::string(name)};
 }
 
-std::optional<std::filesystem::path> ShowFilePath(std::string_view argument) {
+std::filesystem::path ShowFileArgumentPath(std::string_view argument) {
     ShowFileName file = SplitShowFileName(argument);
-    return FindFileAnyCase(ProjectFilePath(file.prefix, file.name));
+    if (EndsWithExtension(argument) && file.name.size() + kProjectFileExtension.size() <= argument.size())
+        return std::filesystem::path(std::string(argument));
+    return ProjectFilePath(file.prefix, file.name);
+}
+
+std::optional<std::filesystem::path> ShowFilePath(std::string_view argument) {
+    return FindFileAnyCase(ShowFileArgumentPath(argument));
+}
+
+bool WouldNameProject(const std::filesystem::path& output, std::string_view project_argument) {
+    namespace fs = std::filesystem;
+    const std::optional<fs::path> project = ShowFilePath(project_argument);
+    if (!project) return false;
+    std::error_code error;
+    if (fs::equivalent(output, *project, error) && !error) return true;
+    // The name the lookup would give for the output, read as a project argument: when it finds the project
+    // file, a later read of the show would find the output instead.
+    const fs::path output_argument = ShowFileArgumentPath(output.string());
+    const fs::path directory = output.parent_path().empty() ? fs::path(".") : output.parent_path();
+    const fs::path project_directory =
+        project->parent_path().empty() ? fs::path(".") : project->parent_path();
+    if (!fs::equivalent(directory, project_directory, error) || error) return false;
+    auto same_any_case = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::toupper(static_cast<unsigned char>(x)) ==
+                          std::toupper(static_cast<unsigned char>(y));
+               });
+    };
+    const std::string project_name = project->filename().string();
+    return same_any_case(output.filename().string(), project_name) ||
+           same_any_case(output_argument.filename().string(), project_name);
 }
 
 ProjectFileRead ReadProjectArgument(std::string_view argument, const Project& current) {
-    ShowFileName file = SplitShowFileName(argument);
-    return LoadProjectFile(file.prefix, file.name, current);
+    const std::filesystem::path path = ShowFileArgumentPath(argument);
+    return ReadProjectFileAt(path, path.string(), current);
 }
 
 }  // namespace rigbook

@@ -33,10 +33,12 @@ constexpr int kMaxPrintFiles = 999;
 constexpr const char* kShell = "/bin/sh";
 constexpr const char* kNowhere = "/dev/null";
 
-// Starts the shell command with a pipe to its standard input. What the command writes (lp's "request id is
-// ...", a warning) would land on the terminal in the middle of rigbook's screen, so its output goes nowhere
-// and only its exit status counts. The command gets back the interrupt keys that rigbook itself ignores, so
-// a printer command that hangs can still be stopped with Ctrl-C.
+// Starts the shell command with a pipe to its standard input, in a process group of its own. What the
+// command writes (lp's "request id is ...", a warning) would land on the terminal in the middle of
+// rigbook's screen, so its output goes nowhere and only its exit status counts. The command gets back the
+// interrupt keys that rigbook itself ignores; since the terminal sends them to rigbook's group only, rigbook
+// passes them on to the command's group while it waits, so a printer command that hangs can still be
+// stopped with Ctrl-C.
 pid_t StartCommand(const std::string& command, int& input) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return -1;
@@ -51,7 +53,9 @@ pid_t StartCommand(const std::string& command, int& input) {
     sigemptyset(&defaults);
     for (int signal_number : {SIGINT, SIGQUIT, SIGPIPE}) sigaddset(&defaults, signal_number);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // A group of its own, so that everything the command starts can be ended with it when rigbook ends.
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     std::string shell_command = command;
     char* arguments[] = {const_cast<char*>(kShell), const_cast<char*>("-c"), shell_command.data(), nullptr};
     pid_t pid = -1;
@@ -130,6 +134,61 @@ PrintResult FilePrinter::PrintJob(std::string_view text) {
     return Failed(kNoFreeFile);
 }
 
+namespace {
+
+// The process group of the printer command running now, for the interrupt keys to reach; 0 when none runs.
+volatile sig_atomic_t running_command_group = 0;
+
+void PassOnToCommand(int signal_number) {
+    if (running_command_group > 0) kill(-static_cast<pid_t>(running_command_group), signal_number);
+}
+
+// While a printer command runs, Ctrl-C and Ctrl-\ go to it (rigbook itself ignores them before and after).
+class InterruptsPassedOn {
+public:
+    explicit InterruptsPassedOn(pid_t group) {
+        running_command_group = static_cast<sig_atomic_t>(group);
+        struct sigaction pass_on {};
+        pass_on.sa_handler = PassOnToCommand;
+        sigemptyset(&pass_on.sa_mask);
+        sigaction(SIGINT, &pass_on, &previous_interrupt_);
+        sigaction(SIGQUIT, &pass_on, &previous_quit_);
+    }
+    ~InterruptsPassedOn() {
+        sigaction(SIGINT, &previous_interrupt_, nullptr);
+        sigaction(SIGQUIT, &previous_quit_, nullptr);
+        running_command_group = 0;
+    }
+    InterruptsPassedOn(const InterruptsPassedOn&) = delete;
+    InterruptsPassedOn& operator=(const InterruptsPassedOn&) = delete;
+
+private:
+    struct sigaction previous_interrupt_ {};
+    struct sigaction previous_quit_ {};
+};
+
+// How long the printer command's group has to end after rigbook is told to end, before it is killed.
+constexpr int kEndingPolls = 50;
+constexpr useconds_t kEndingPoll = 10000;
+
+// Ends the command's whole group when rigbook itself is being ended (a hang-up, a kill) while it runs, so
+// that no printer command goes on under init: first asked to end, then killed, then reaped.
+void EndCommandGroup(pid_t pid) {
+    kill(-pid, SIGTERM);
+    kill(-pid, SIGCONT);
+    for (int poll = 0; poll < kEndingPolls; ++poll) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            kill(-pid, SIGKILL);  // whatever of the group outlived its shell
+            return;
+        }
+        usleep(kEndingPoll);
+    }
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
 CommandPrinter::CommandPrinter(std::string command) : command_(std::move(command)) {}
 
 PrintResult CommandPrinter::PrintJob(std::string_view text) {
@@ -146,10 +205,17 @@ PrintResult CommandPrinter::PrintJob(std::string_view text) {
     close(input);
     int status = 0;
     pid_t waited;
-    do {
-        waited = waitpid(pid, &status, 0);
-    } while (waited == -1 && errno == EINTR && HangUpSignal() == 0);
+    {
+        InterruptsPassedOn interrupts(pid);
+        do {
+            waited = waitpid(pid, &status, 0);
+        } while (waited == -1 && errno == EINTR && HangUpSignal() == 0);
+    }
     std::signal(SIGPIPE, previous_handler);
+    if (waited == -1 && HangUpSignal() != 0) {
+        EndCommandGroup(pid);
+        return Failed(kCannotStart, command_);
+    }
     if (waited == -1) return Failed(kCannotStart, command_);
     int exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (exit_status != 0) return Failed("", command_, std::string(kExitedWith) + std::to_string(exit_status));

@@ -4,6 +4,7 @@
 #include <curses.h>
 #include <poll.h>
 #include <term.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,6 +76,15 @@ TerminalConsole::TerminalConsole() {
     cbreak();
     noecho();
     nonl();
+    // Ctrl-S and Ctrl-Q would stop and start all output (flow control): a Ctrl-S typed by chance looks like
+    // a frozen program, and typing on while frozen fills the terminal's buffer for good. They do nothing
+    // here, like Ctrl-C; the terminal gets its own setting back at the end with the rest of its modes.
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+        tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+        def_prog_mode();
+    }
     keypad(stdscr, TRUE);
     // Keys are taken only when the wait below has seen one coming, so getch never blocks.
     nodelay(stdscr, TRUE);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -28,10 +29,11 @@ constexpr int kMostLinks = 40;
 constexpr std::string_view kDirectoryNotFound = "DIRECTORY NOT FOUND: ";
 constexpr std::string_view kCannotList = "CANNOT LIST ";
 constexpr std::string_view kAllProjectFiles = "*.DAT";
-constexpr std::string_view kCannotWrite = "CANNOT WRITE FILE: ";
+constexpr std::string_view kCannotWrite = "CANNOT WRITE FILE ";
 constexpr std::string_view kFileNotFound = "FILE NOT FOUND: ";
-constexpr std::string_view kCannotRead = "CANNOT READ FILE: ";
+constexpr std::string_view kCannotRead = "CANNOT READ FILE ";
 constexpr std::string_view kOutsideBase = "NOT IN THE PROJECT DIRECTORY: ";
+constexpr std::string_view kReasonSeparator = ": ";
 
 char Upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -83,15 +85,24 @@ std::optional<fs::path> FinalTarget(fs::path path) {
     return std::nullopt;
 }
 
+// The system's reason of the last failed call, or an input/output error where the call left none.
+int LastError() {
+    return errno != 0 ? errno : EIO;
+}
+
 // Writes the file text into a new temporary file beside `path` and pushes it to the disk. Its name, or
-// nothing (and no temporary file left) when any step failed.
+// nothing (and no temporary file left) when any step failed, with the system's reason in `failure`.
 std::optional<std::string> WriteTemporary(const fs::path& path,
                                           const std::function<bool(std::ostream&)>& write, mode_t mode,
-                                          FileCalls& calls) {
+                                          FileCalls& calls, int& failure) {
     std::string temporary =
         (DirectoryOf(path) / ("." + path.filename().string())).string() + std::string(kTemporaryMark);
+    errno = 0;
     int fd = calls.MakeTemporary(temporary.data());
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        failure = LastError();
+        return std::nullopt;
+    }
     bool written = ::fchmod(fd, mode) == 0;
     written = ::close(fd) == 0 && written;
     if (written) {
@@ -100,8 +111,12 @@ std::optional<std::string> WriteTemporary(const fs::path& path,
         out.close();
         written = written && !out.fail();
     }
-    written = written && SyncToDisk(temporary, 0, calls);
+    if (written) {
+        errno = 0;
+        written = SyncToDisk(temporary, 0, calls);
+    }
     if (!written) {
+        failure = LastError();
         std::error_code error;
         fs::remove(temporary, error);
         return std::nullopt;
@@ -160,11 +175,19 @@ std::optional<fs::path> UnderBase(const fs::path& base, const fs::path& path) {
 std::optional<fs::path> FindFileAnyCase(const fs::path& path) {
     std::error_code error;
     if (fs::exists(path, error)) return path;
-    std::string wanted = path.filename().string();
+    const std::string wanted = path.filename().string();
+    const std::string wanted_stem = path.stem().string();
+    // Of the names that match case aside, one whose name before the extension is exactly the one asked
+    // for comes first (hamlet finds hamlet.dat before HAMLET.DAT), then the first in a sorted listing.
+    auto rank = [&wanted_stem](const std::string& name) {
+        return fs::path(name).stem() == wanted_stem ? 0 : 1;
+    };
     std::optional<std::string> found;
     for (fs::directory_iterator it(DirectoryOf(path), error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
-        if (SameAnyCase(name, wanted) && (!found || name < *found)) found = name;
+        if (!SameAnyCase(name, wanted)) continue;
+        if (!found || rank(name) < rank(*found) || (rank(name) == rank(*found) && name < *found))
+            found = name;
     }
     if (!found) return std::nullopt;
     return path.parent_path() / *found;
@@ -213,26 +236,38 @@ DiskListingResult ListProjectFiles(std::string_view prefix, const fs::path& base
     return result;
 }
 
-bool ReplaceFile(const fs::path& path, const std::function<bool(std::ostream&)>& write, FileCalls& calls) {
+std::string SystemReason(int error) {
+    std::string reason = std::strerror(error);
+    std::transform(reason.begin(), reason.end(), reason.begin(), Upper);
+    return reason;
+}
+
+WriteResult ReplaceFile(const fs::path& path, const std::function<bool(std::ostream&)>& write,
+                        FileCalls& calls) {
     std::optional<fs::path> target = FinalTarget(path);
-    if (!target) return false;
-    std::optional<std::string> temporary = WriteTemporary(*target, write, NewFileMode(*target), calls);
-    if (!temporary) return false;
+    if (!target) return {ELOOP};
+    WriteResult result;
+    std::optional<std::string> temporary =
+        WriteTemporary(*target, write, NewFileMode(*target), calls, result.error);
+    if (!temporary) return result;
+    errno = 0;
     if (calls.Rename(temporary->c_str(), target->c_str()) != 0) {
+        result.error = LastError();
         std::error_code error;
         fs::remove(*temporary, error);
-        return false;
+        return result;
     }
     // The rename itself reaches the disk with the directory; a failure here leaves a good file either way.
     SyncToDisk(DirectoryOf(*target), O_DIRECTORY, calls);
-    return true;
+    return result;
 }
 
 FileCreation CreateFile(const fs::path& path, const std::function<bool(std::ostream&)>& write,
                         FileCalls& calls) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(path, error))) return FileCreation::kNameTaken;
-    std::optional<std::string> temporary = WriteTemporary(path, write, NewFileMode(path), calls);
+    int failure = 0;
+    std::optional<std::string> temporary = WriteTemporary(path, write, NewFileMode(path), calls, failure);
     if (!temporary) return FileCreation::kFailed;
     // A link fails on a name that is taken, where a rename would replace the file.
     int linked = calls.Link(temporary->c_str(), path.c_str());
@@ -248,40 +283,71 @@ FileCreation CreateFile(const fs::path& path, const std::function<bool(std::ostr
 }
 
 DiskFailure SaveProjectFile(std::string_view prefix, std::string_view name, const Project& project,
-                            const fs::path& base) {
+                            const fs::path& base, fs::path* written) {
     std::optional<fs::path> path = UnderBase(base, ProjectFilePath(prefix, name));
     if (!path) return Outside(ProjectFileName(prefix, name));
     fs::path found = FindFileAnyCase(*path).value_or(*path);
-    bool saved = ReplaceFile(found, [&project](std::ostream& out) { return WriteProjectFile(project, out); });
-    if (saved) return std::nullopt;
-    return std::string(kCannotWrite) + ProjectFileName(prefix, name);
+    WriteResult saved =
+        ReplaceFile(found, [&project](std::ostream& out) { return WriteProjectFile(project, out); });
+    if (saved) {
+        if (written != nullptr) *written = found;
+        return std::nullopt;
+    }
+    return std::string(kCannotWrite) + ProjectFileName(prefix, name) + std::string(kReasonSeparator) +
+           SystemReason(saved.error);
+}
+
+ProjectFileRead ReadProjectFileAt(const fs::path& path, std::string_view shown_name, const Project& current) {
+    ProjectFileRead read;
+    std::optional<fs::path> found = FindFileAnyCase(path);
+    if (!found) {
+        read.refusal = std::string(kFileNotFound) + std::string(shown_name);
+        return read;
+    }
+    auto cannot_read = [&](int error) {
+        read.refusal = std::string(kCannotRead) + std::string(shown_name) + std::string(kReasonSeparator) +
+                       SystemReason(error);
+        return read;
+    };
+    std::error_code error;
+    if (fs::is_directory(*found, error)) return cannot_read(EISDIR);
+    int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return cannot_read(errno);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        int reason = errno != 0 ? errno : EINVAL;
+        ::close(fd);
+        return cannot_read(reason);
+    }
+    // One sized read of the whole file, with a loop for a read that stops short (a pipe or a network disk).
+    std::string text(static_cast<size_t>(status.st_size), '\0');
+    size_t taken = 0;
+    for (;;) {
+        if (taken == text.size()) text.resize(text.size() + 4096);
+        ssize_t got = ::read(fd, text.data() + taken, text.size() - taken);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            int reason = errno;
+            ::close(fd);
+            return cannot_read(reason);
+        }
+        if (got == 0) break;
+        taken += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    text.resize(taken);
+    return ReadProjectFileText(text, current);
 }
 
 ProjectFileRead LoadProjectFile(std::string_view prefix, std::string_view name, const Project& current,
                                 const fs::path& base) {
-    ProjectFileRead read;
     std::optional<fs::path> placed = UnderBase(base, ProjectFilePath(prefix, name));
     if (!placed) {
+        ProjectFileRead read;
         read.refusal = Outside(ProjectFileName(prefix, name));
         return read;
     }
-    std::optional<fs::path> path = FindFileAnyCase(*placed);
-    if (!path) {
-        read.refusal = std::string(kFileNotFound) + ProjectFileName(prefix, name);
-        return read;
-    }
-    std::error_code error;
-    std::ifstream in(*path, std::ios::binary);
-    if (!fs::is_regular_file(*path, error) || !in.is_open()) {
-        read.refusal = std::string(kCannotRead) + ProjectFileName(prefix, name);
-        return read;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        read.refusal = std::string(kCannotRead) + ProjectFileName(prefix, name);
-        return read;
-    }
-    return ReadProjectFileText(text, current);
+    return ReadProjectFileAt(*placed, ProjectFileName(prefix, name), current);
 }
 
 }  // namespace rigbook

@@ -33,8 +33,9 @@ std::filesystem::path ProjectFilePath(std::string_view prefix, std::string_view 
 std::optional<std::filesystem::path> UnderBase(const std::filesystem::path& base,
                                                const std::filesystem::path& path);
 
-// An existing file of that path, its name matched without regard to case (SHOW.DAT finds show.dat); an
-// exact match comes first.
+// An existing file of that path, its name matched without regard to case (SHOW.DAT finds show.dat). An
+// exact match comes first, then a name whose part before the extension is exact (hamlet.DAT finds
+// hamlet.dat before HAMLET.DAT), then the first in a sorted listing.
 std::optional<std::filesystem::path> FindFileAnyCase(const std::filesystem::path& path);
 
 struct DiskListing {
@@ -66,12 +67,21 @@ public:
 // The calls as the system makes them.
 FileCalls& SystemFileCalls();
 
+// The system's reason for an errno value in the program's own capitals: "NO SPACE LEFT ON DEVICE".
+std::string SystemReason(int error);
+
+// How a write ended: true when it worked, else the system's reason (an errno value).
+struct WriteResult {
+    int error = 0;
+    explicit operator bool() const { return error == 0; }
+};
+
 // Writes a file through a temporary file in the same directory, flushed to the disk and renamed over the
 // old file only when `write` has put every record into it and the stream is still good; on any failure
-// the temporary file is removed, the old file stays as it was, and the answer is false. A symbolic link is
-// followed: the file it names is replaced, and the link stays.
-bool ReplaceFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write,
-                 FileCalls& calls = SystemFileCalls());
+// the temporary file is removed, the old file stays as it was, and the answer holds the reason. A symbolic
+// link is followed: the file it names is replaced, and the link stays.
+WriteResult ReplaceFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write,
+                        FileCalls& calls = SystemFileCalls());
 
 enum class FileCreation { kCreated, kNameTaken, kFailed };
 
@@ -80,9 +90,16 @@ enum class FileCreation { kCreated, kNameTaken, kFailed };
 FileCreation CreateFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write,
                         FileCalls& calls = SystemFileCalls());
 
-// Saves the project as prefix + name + ".DAT", replacing a file of that name (case aside).
+// Saves the project as prefix + name + ".DAT", replacing a file of that name (case aside); `written`, when
+// given, gets the path of the file written.
 DiskFailure SaveProjectFile(std::string_view prefix, std::string_view name, const Project& project,
-                            const std::filesystem::path& base = {});
+                            const std::filesystem::path& base = {}, std::filesystem::path* written = nullptr);
+
+// Reads the file at the path (case aside, as FindFileAnyCase) whole, then reads it over a copy of the current
+// project; a refusal names the file as shown_name. A directory, or a file that cannot be opened or read,
+// is refused with the system's reason ("CANNOT READ FILE X.DAT: PERMISSION DENIED").
+ProjectFileRead ReadProjectFileAt(const std::filesystem::path& path, std::string_view shown_name,
+                                  const Project& current);
 
 // Reads prefix + name + ".DAT" (case aside) whole, then reads it over a copy of the current project.
 ProjectFileRead LoadProjectFile(std::string_view prefix, std::string_view name, const Project& current,

@@ -30,6 +30,25 @@ constexpr std::string_view kNumberOutOfRange = "NUMBER OUT OF RANGE IN RECORD ";
 constexpr std::string_view kBadText = "BAD TEXT IN RECORD ";
 constexpr std::string_view kTextNotClosed = "TEXT NOT CLOSED IN RECORD ";
 constexpr std::string_view kTextTooLong = "TEXT TOO LONG IN RECORD ";
+constexpr std::string_view kControlCharacter = "CONTROL CHARACTER IN RECORD ";
+constexpr std::string_view kTakesAtMost = " TAKES AT MOST ";
+constexpr std::string_view kCharacters = " CHARACTERS";
+
+// The texts of the file by the field they fill, for the reason a text too long is refused.
+constexpr std::string_view kPositionName = "POSITION NAME";
+constexpr std::string_view kDimmerName = "DIMMER NAME";
+constexpr std::string_view kInstrumentName = "INSTRUMENT NAME";
+constexpr std::string_view kFocusName = "FOCUS NAME";
+constexpr std::string_view kCommentText = "COMMENT";
+
+// No answer typed at a prompt holds a control character; one in a file would reach the terminal and the
+// printer as a command to them.
+bool HoldsControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 32 || byte == 127;
+    });
+}
 constexpr std::string_view kUnit = "UNIT ";
 constexpr std::string_view kCircuit = "CIRCUIT ";
 constexpr std::string_view kHas = " HAS ";
@@ -53,7 +72,7 @@ void VisitProjectFile(P& project, Items& items) {
     if (!items.ok()) return;
     for (int p = 1; p <= Project::kPositions; ++p) {
         auto& position = project.positions[p];
-        items.Text(position.name, Position::kNameLength);
+        items.Text(position.name, Position::kNameLength, kPositionName);
         items.Number(position.length);
         items.Number(position.height);
         items.Number(position.to_centerline);
@@ -69,13 +88,13 @@ void VisitProjectFile(P& project, Items& items) {
     }
     for (int d = 1; d <= project.dimmer_count; ++d) {
         auto& dimmer = project.dimmers[d];
-        items.Text(dimmer.name, Dimmer::kNameLength);
+        items.Text(dimmer.name, Dimmer::kNameLength, kDimmerName);
         items.Number(dimmer.capacity);
         items.EndRecord();
     }
     for (int t = 1; t <= Project::kInstrumentTypes; ++t) {
         auto& type = project.instrument_types[t];
-        items.Text(type.name, InstrumentType::kNameLength);
+        items.Text(type.name, InstrumentType::kNameLength, kInstrumentName);
         items.Number(type.wattage);
         items.Number(type.stock);
         items.Number(type.frame_size);
@@ -83,14 +102,14 @@ void VisitProjectFile(P& project, Items& items) {
     }
     for (int f = 1; f <= Project::kFocusAreas; ++f) {
         auto& area = project.focus_areas[f];
-        items.Text(area.name, FocusArea::kNameLength);
+        items.Text(area.name, FocusArea::kNameLength, kFocusName);
         items.Number(area.height);
         items.Number(area.off_center);
         items.Number(area.up_down);
         items.EndRecord();
     }
     for (int c = 1; c <= Project::kComments; ++c) {
-        items.Text(project.comments[c], Project::kCommentLength);
+        items.Text(project.comments[c], Project::kCommentLength, kCommentText);
         items.EndRecord();
     }
     for (int u = 1; u <= project.unit_count; ++u) {
@@ -105,7 +124,7 @@ class RecordWriter {
 public:
     explicit RecordWriter(std::string& out) : out_(out) {}
 
-    void Text(std::string_view text, int /*longest*/) {
+    void Text(std::string_view text, int /*longest*/, std::string_view /*field*/) {
         Separate();
         out_ += kQuote;
         // The file has no way to hold a double quote or a line end inside a text; the text prompts never
@@ -199,7 +218,7 @@ class ItemReader {
 public:
     explicit ItemReader(std::string_view text) : text_(text) {}
 
-    void Text(std::string& field, int longest) {
+    void Text(std::string& field, int longest, std::string_view field_name) {
         if (!ok()) return;
         if (!junk_after_item_.empty()) return Refuse(junk_after_item_);
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
@@ -209,8 +228,14 @@ public:
         // A text cut off by the end of the file is a file cut short.
         if (close == std::string_view::npos) return Refuse(std::string(kEndsTooEarly));
         if (text_[close] != kQuote) return Refuse(InRecord(kTextNotClosed));
-        if (close - at_ - 1 > static_cast<size_t>(longest)) return Refuse(InRecord(kTextTooLong));
-        field.assign(text_.substr(at_ + 1, close - at_ - 1));
+        const std::string_view text = text_.substr(at_ + 1, close - at_ - 1);
+        if (text.size() > static_cast<size_t>(longest)) {
+            detail_ = std::string(field_name) + std::string(kTakesAtMost) + std::to_string(longest) +
+                      std::string(kCharacters);
+            return Refuse(InRecord(kTextTooLong));
+        }
+        if (HoldsControlCharacter(text)) return Refuse(InRecord(kControlCharacter));
+        field.assign(text);
         at_ = close + 1;
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
         // Something glued to a text is wrong only when another item has to follow it: after the last
@@ -243,6 +268,7 @@ public:
     }
     bool ok() const { return refusal_.empty(); }
     const std::string& refusal() const { return refusal_; }
+    const std::string& detail() const { return detail_; }
 
 private:
     // After a text: a comma, a line end or the end of the file (the CR of a line end cut off included).
@@ -270,6 +296,7 @@ private:
     int record_ = 1;
     std::string junk_after_item_;  // the refusal, should another item be read
     std::string refusal_;
+    std::string detail_;  // the field and its limit, for a text too long
 };
 
 // A field that other screens use as a record number, with the highest number its table holds.
@@ -358,6 +385,7 @@ ProjectFileRead ReadProjectFileText(std::string_view text, const Project& curren
     if (!reader.ok()) {
         read.project.reset();
         read.refusal = reader.refusal();
+        read.detail = reader.detail();
         return read;
     }
     ClearAboveCounts(*read.project);

@@ -30,12 +30,15 @@ bool WriteProjectFile(const Project& project, std::ostream& out);
 struct ProjectFileRead {
     std::optional<Project> project;
     std::string refusal;  // in the program's own capitals, for example "FILE ENDS TOO EARLY"
+    // More about the refusal where the row of the screen has no room for it: for a text too long, its field
+    // and limit ("POSITION NAME TAKES AT MOST 12 CHARACTERS"). The shell tells it after the refusal.
+    std::string detail;
 };
 
 // Reads a file text over a copy of the current project: the title, the date and the records 0 stay as the
 // current project holds them; circuits, dimmers and units beyond the file's counts are those of a fresh
 // program. A file with a bad item, a count outside its table, a record number outside its table or a text
-// longer than its entry screen takes is refused whole.
+// longer than its entry screen takes or holding a control character is refused whole.
 ProjectFileRead ReadProjectFileText(std::string_view text, const Project& current);
 
 // Reads the whole stream, then as ReadProjectFileText.

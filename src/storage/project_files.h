@@ -17,6 +17,12 @@ public:
 
     const std::filesystem::path& base() const { return base_; }
 
+    // The drive and directory of the show, as a prefix of its file names: where it was read from (at start or
+    // through the save screen) or last saved to. The save screen's "current directory" is this one, so that
+    // a show opened from another directory is saved back where it came from. Empty: the current directory.
+    const std::string& show_prefix() const { return show_prefix_; }
+    void set_show_prefix(std::string prefix) { show_prefix_ = std::move(prefix); }
+
     // Takes the project as it stands as saved: after a save or a read, and at start (a new program holds
     // nothing to lose).
     void MarkSaved(const Project& project);
@@ -25,6 +31,7 @@ public:
 
 private:
     std::filesystem::path base_;
+    std::string show_prefix_;
     std::string saved_text_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ constexpr std::string_view kFileName = "FILENAME?";
 constexpr int kFileNameLength = 8;
 
 constexpr std::string_view kDiskError = "DISK ERROR TRY AGAIN";
+constexpr std::string_view kSavedTo = "SAVED TO ";
 constexpr int kReasonRow = 19;
 constexpr int kDiskErrorRow = 20;
 constexpr size_t kLongestLine = 78;
@@ -116,9 +118,10 @@ public:
     explicit SaveScreen(Session& session)
         : session_(session), files_(session.files != nullptr ? *session.files : unrecorded_) {}
 
-    void Run() {
+    std::string Run() {
         Step step = Step::kClear;
         while (step != Step::kDone) step = Perform(step);
+        return notice_;
     }
 
 private:
@@ -149,14 +152,14 @@ private:
                 prefix_.clear();
                 return YesNo(kDataHere, Step::kListing, Step::kSourceDirectory);
             case Step::kSourceDirectory:
-                prefix_ = session_.input.AskText(kSourceDirectory, kSourceDirectoryLength);
+                prefix_ = AskDirectory(kSourceDirectory, kSourceDirectoryLength);
                 return Step::kListing;
             case Step::kListing: return ListFiles();
             case Step::kMenu: return AskMenuChoice();
             case Step::kRecordData: return YesNo(kRecordData, Step::kSaveHere, Step::kMenu);
             case Step::kSaveHere: return YesNo(kSaveHere, Step::kSave, Step::kSaveDirectory);
             case Step::kSaveDirectory:
-                prefix_ = session_.input.AskText(kSaveDirectory, kSaveDirectoryLength);
+                prefix_ = AskDirectory(kSaveDirectory, kSaveDirectoryLength);
                 return Step::kSave;
             case Step::kSave: return Save();
             case Step::kRetrieveData: return YesNo(kRetrieveData, Step::kRead, Step::kMenu);
@@ -184,7 +187,7 @@ private:
 
     Step ListFiles() {
         screen().Clear();
-        DiskListingResult result = ListProjectFiles(prefix_, files_.base());
+        DiskListingResult result = ListProjectFiles(Prefix(), files_.base());
         if (!result.listing) return Fail(result.failure);
         ShowListing(screen(), *result.listing);
         return Step::kMenu;
@@ -214,19 +217,36 @@ private:
 
     std::string AskFileName() { return session_.input.AskText(kFileName, kFileNameLength); }
 
+    // A drive and directory; an empty answer means the show's own directory, not a directory named "0".
+    std::string AskDirectory(std::string_view question, int length) {
+        const std::string& answer = session_.input.AskText(question, length);
+        return session_.input.answer().empty ? std::string() : answer;
+    }
+
+    // The prefix of the file names: the one typed, else the directory of the show (where it was read from
+    // or last saved to), which is the current directory until a show is read or saved elsewhere.
+    std::string Prefix() const { return prefix_.empty() ? files_.show_prefix() : prefix_; }
+
     Step Save() {
-        DiskFailure failure = SaveProjectFile(prefix_, AskFileName(), session_.project, files_.base());
+        const std::string prefix = Prefix();
+        std::filesystem::path written;
+        DiskFailure failure =
+            SaveProjectFile(prefix, AskFileName(), session_.project, files_.base(), &written);
         if (failure) return Fail(*failure);
         files_.MarkSaved(session_.project);
+        files_.set_show_prefix(prefix);
+        notice_ = std::string(kSavedTo) + written.string();
         return Step::kDone;
     }
 
     // The project in memory is replaced only by a file that was read and checked whole.
     Step Read() {
-        ProjectFileRead read = LoadProjectFile(prefix_, AskFileName(), session_.project, files_.base());
+        const std::string prefix = Prefix();
+        ProjectFileRead read = LoadProjectFile(prefix, AskFileName(), session_.project, files_.base());
         if (!read.project) return Fail(read.refusal);
         session_.project = std::move(*read.project);
         files_.MarkSaved(session_.project);
+        files_.set_show_prefix(prefix);
         return Step::kDone;
     }
 
@@ -251,12 +271,13 @@ private:
     // Put unchanged in front of every file name; set afresh at every visit.
     std::string prefix_;
     std::string failure_;
+    std::string notice_;
 };
 
 }  // namespace
 
-void RunSaveScreen(Session& session) {
-    SaveScreen(session).Run();
+std::string RunSaveScreen(Session& session) {
+    return SaveScreen(session).Run();
 }
 
 }  // namespace rigbook

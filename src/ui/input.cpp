@@ -96,7 +96,8 @@ void Input::ReadAnswer(std::string_view prompt) {
 
     a.key = NavigationKeyOf(typed);
     if (a.key == NavigationKey::kNone) {
-        a.text = typed.empty() ? std::string(kEmptyAnswer) : typed;
+        a.empty = typed.empty();
+        a.text = a.empty ? std::string(kEmptyAnswer) : typed;
         a.first = a.text.substr(0, 1);
         a.raw = ValueOf(a.text);
         a.whole = RoundHalfEven(a.raw);

@@ -27,6 +27,8 @@ struct AnswerState {
     std::string prompt;
     // The answer as typed ("0" for an empty answer); the result, possibly cut, after AskText.
     std::string text;
+    // Whether nothing was typed (text then reads "0").
+    bool empty = false;
     // The first character of the answer; "Y"/"N" after the yes/no routines.
     std::string first;
     int16_t integer = 0;  // the value rounded to a whole number, kept within 16 bits

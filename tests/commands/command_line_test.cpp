@@ -85,7 +85,7 @@ TEST_F(ShellCommandTest, AWrongCommandLineSaysWhatIsValidAndWritesNothing) {
         {{"export", "SHORT.DAT", "units"}, 1, "rigbook: FILE ENDS TOO EARLY\n"},
         {{"export", "DEMO.DAT", "units", "--output", "no/such/room/units.csv"},
          1,
-         "rigbook: cannot write no/such/room/units.csv\n"},
+         "rigbook: cannot write no/such/room/units.csv: No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const std::string name = ::testing::PrintToString(c.arguments);

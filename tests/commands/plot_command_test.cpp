@@ -137,7 +137,7 @@ TEST_F(PlotCommandTest, AFileTheReaderRefusesGivesItsReasonAndStatusOne) {
 
     std::string nowhere = (directory_ / "no such directory" / "plot.svg").string();
     EXPECT_EQ(Run({"plot", show_.string(), "--output", nowhere}), kExitRefused);
-    EXPECT_EQ(err_.str(), "rigbook: cannot write " + nowhere + "\n");
+    EXPECT_EQ(err_.str(), "rigbook: cannot write " + nowhere + ": No such file or directory\n");
 }
 
 TEST_F(PlotCommandTest, AWrongCommandLineIsAUsageError) {

@@ -52,7 +52,10 @@ TEST(VenueEndToEndTest, AByteThatCannotBeDrawnKeepsTheColumns) {
     if (!TmuxTerminal::Available()) GTEST_SKIP() << "tmux is not installed";
     TmuxTerminal terminal(RIGBOOK_BINARY);
     Project venue = NewProject("12-22-2026");
-    venue.positions[1] = {"A\x01\tB", 40, 200, -20, 50};
+    venue.positions[1] = {
+        "A\xff\xfe"
+        "B",
+        40, 200, -20, 50};
     std::ofstream(terminal.directory() / "ODD.DAT", std::ios::binary) << ProjectFileText(venue);
     ASSERT_TRUE(terminal.WaitForPrompt("YOUR CHOICE")) << terminal.Capture();
     for (const char* answer : {"7", "Y", "Y", "1", "Y", "ODD", "1"}) {

@@ -2,12 +2,16 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/hang_up.h"
 #include "platform/scripted_console.h"
 #include "support/disk_fixtures.h"
 #include "support/scripted_session.h"
@@ -93,8 +97,10 @@ TEST(CommandPrinterTest, TheCommandCanBeInterruptedThoughRigbookIgnoresCtrlC) {
     std::filesystem::path out = session.directory() / "ignored.txt";
     auto previous_interrupt = std::signal(SIGINT, SIG_IGN);
     auto previous_quit = std::signal(SIGQUIT, SIG_IGN);
-    // The shell shows which signals it ignores, as a mask in hexadecimal.
-    PrintResult result = CommandPrinter("grep SigIgn /proc/$$/status > " + out.string()).PrintJob("JOB");
+    // The shell shows which signals it ignores, as a mask in hexadecimal. It takes the whole job first: a
+    // command that ends before the job is written is a failed print-out, however quickly it ends.
+    PrintResult result =
+        CommandPrinter("cat >/dev/null; grep SigIgn /proc/$$/status > " + out.string()).PrintJob("JOB");
     std::signal(SIGINT, previous_interrupt);
     std::signal(SIGQUIT, previous_quit);
     ASSERT_TRUE(result.ok) << result.message;
@@ -103,6 +109,38 @@ TEST(CommandPrinterTest, TheCommandCanBeInterruptedThoughRigbookIgnoresCtrlC) {
     unsigned long long ignored = std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16);
     EXPECT_EQ(ignored & (1ull << (SIGINT - 1)), 0u) << line;
     EXPECT_EQ(ignored & (1ull << (SIGQUIT - 1)), 0u) << line;
+}
+
+// In a process of its own: the hang-up flag, once raised, stays raised.
+[[noreturn]] void AHangUpEndsTheCommandsWholeGroup(const std::filesystem::path& pid_file) {
+    CatchHangUp();
+    const pid_t rigbook = getpid();
+    if (fork() == 0) {
+        usleep(300000);
+        kill(rigbook, SIGHUP);
+        std::_Exit(0);
+    }
+    // The command leaves a process of its own behind, as a spooler might.
+    PrintResult result =
+        CommandPrinter("sleep 30 & echo $! > " + pid_file.string() + "; cat >/dev/null; wait")
+            .PrintJob("JOB");
+    if (result.ok) std::_Exit(2);
+    const std::string left_behind = std::to_string(std::stol(ReadFile(pid_file)));
+    // Gone, or ended and waiting to be reaped by whoever adopted it.
+    auto running = [&left_behind] {
+        const std::string stat = ReadFile("/proc/" + left_behind + "/stat");
+        const size_t state = stat.rfind(") ");
+        return state != std::string::npos && stat[state + 2] != 'Z';
+    };
+    for (int look = 0; look < 100 && running(); ++look) usleep(10000);
+    std::_Exit(running() ? 3 : 0);
+}
+
+TEST(CommandPrinterDeathTest, AHangUpWhileTheCommandRunsEndsItAndAllItStarted) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScriptedSession session;
+    const std::filesystem::path pid_file = session.directory() / "sleep.pid";
+    EXPECT_EXIT(AHangUpEndsTheCommandsWholeGroup(pid_file), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(CommandPrinterTest, ACommandThatFailsIsReported) {

@@ -88,7 +88,8 @@ TEST(DiskTest, SavingAndReadingMatchNamesWithoutRegardToCase) {
     ProjectFileRead missing = LoadProjectFile("", "NOSUCH", SmallProject());
     EXPECT_FALSE(missing.project);
     EXPECT_EQ(missing.refusal, "FILE NOT FOUND: NOSUCH.DAT");
-    EXPECT_EQ(SaveProjectFile("NOWHERE\\", "SHOW", SmallProject()), "CANNOT WRITE FILE: NOWHERE\\SHOW.DAT");
+    EXPECT_EQ(SaveProjectFile("NOWHERE\\", "SHOW", SmallProject()),
+              "CANNOT WRITE FILE NOWHERE\\SHOW.DAT: NO SUCH FILE OR DIRECTORY");
 }
 
 TEST(DiskTest, ReplacingKeepsThePermissionsOfTheOldFile) {
@@ -103,11 +104,11 @@ TEST(DiskTest, ReplacingKeepsThePermissionsOfTheOldFile) {
 TEST(DiskTest, ASaveThatFailsHalfWayLeavesTheOldFileAndNoTemporaryFile) {
     ScriptedSession session;
     WriteText("SHOW.DAT", ProjectFileText(SmallProject()));
-    bool saved = ReplaceFile("SHOW.DAT", [](std::ostream& out) {
+    bool saved = static_cast<bool>(ReplaceFile("SHOW.DAT", [](std::ostream& out) {
         FullAfter full(out.rdbuf(), 2000);
         std::ostream limited(&full);
         return WriteProjectFile(LargestProject(), limited);
-    });
+    }));
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadText("SHOW.DAT"), ProjectFileText(SmallProject()));
     EXPECT_EQ(NamesIn("."), std::vector<std::string>{"SHOW.DAT"});
@@ -124,7 +125,8 @@ TEST(DiskTest, ASaveOntoAFullDiskLeavesTheOldFile) {
     WriteText("SHOW.DAT", ProjectFileText(SmallProject()));
     {
         FullDisk full(4096);
-        EXPECT_EQ(SaveProjectFile("", "SHOW", LargestProject()), "CANNOT WRITE FILE: SHOW.DAT");
+        EXPECT_EQ(SaveProjectFile("", "SHOW", LargestProject()),
+                  "CANNOT WRITE FILE SHOW.DAT: FILE TOO LARGE");
     }
     EXPECT_EQ(ReadText("SHOW.DAT"), ProjectFileText(SmallProject()));
     EXPECT_EQ(NamesIn("."), std::vector<std::string>{"SHOW.DAT"});
@@ -211,7 +213,8 @@ TEST(DiskTest, ASaveOntoALinkReplacesTheFileItNames) {
     // Links in a loop name no file: the save fails and the links stay.
     fs::create_symlink("LOOP2.DAT", "LOOP1.DAT");
     fs::create_symlink("LOOP1.DAT", "LOOP2.DAT");
-    EXPECT_EQ(SaveProjectFile("", "LOOP1", SmallProject()), "CANNOT WRITE FILE: LOOP1.DAT");
+    EXPECT_EQ(SaveProjectFile("", "LOOP1", SmallProject()),
+              "CANNOT WRITE FILE LOOP1.DAT: TOO MANY LEVELS OF SYMBOLIC LINKS");
     EXPECT_TRUE(fs::is_symlink("LOOP1.DAT"));
 }
 

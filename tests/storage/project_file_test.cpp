@@ -233,6 +233,14 @@ TEST(ProjectFileTest, BadFilesAreRefusedWithTheirReason) {
         {with(107, "\"" + std::string(11, 'F') + "\",0,0,0"), "TEXT TOO LONG IN RECORD 107"},
         {with(206, "\"" + std::string(21, 'C') + "\""), "TEXT TOO LONG IN RECORD 206"},
         {with(2, "\"1ST\"X,0,0,0,0"), "BAD TEXT IN RECORD 2"},
+        // No typed answer holds a control character: one in a file would reach the terminal and the printer.
+        {with(2,
+              "\"A\x01"
+              "B\",0,0,0,0"),
+         "CONTROL CHARACTER IN RECORD 2"},
+        {with(2, "\"A\tB\",0,0,0,0"), "CONTROL CHARACTER IN RECORD 2"},
+        {with(56, "\"\x1b[2J\",0"), "CONTROL CHARACTER IN RECORD 56"},
+        {with(206, "\"DEL\x7f\""), "CONTROL CHARACTER IN RECORD 206"},
         {written([](Project& p) { p.units[12].position = 75; }), "UNIT 12 HAS POSITION 75"},
         {written([](Project& p) { p.units[1].position = -1; }), "UNIT 1 HAS POSITION -1"},
         {written([](Project& p) { p.units[2].instrument_type = 51; }), "UNIT 2 HAS INSTRUMENT TYPE 51"},
@@ -257,6 +265,30 @@ TEST(ProjectFileTest, BadFilesAreRefusedWithTheirReason) {
     ProjectFileRead read = ReadProjectFileText(ProjectFileText(unusual), current);
     ASSERT_TRUE(read.project) << read.refusal;
     EXPECT_EQ(read.project->units[1], unusual.units[1]);
+}
+
+TEST(ProjectFileTest, ATextTooLongNamesItsFieldAndLimitBesideTheRefusal) {
+    const std::vector<std::string> good = Records(ProjectFileText(RefusalBase()));
+    auto with = [&good](size_t record, std::string line) {
+        std::vector<std::string> records = good;
+        records[record - 1] = std::move(line);
+        return Join(records);
+    };
+    struct Case {
+        std::string text;
+        std::string detail;
+    } cases[] = {
+        {with(2, "\"" + std::string(18, 'P') + "\",0,0,0,0"), "POSITION NAME TAKES AT MOST 17 CHARACTERS"},
+        {with(56, "\"" + std::string(11, 'D') + "\",0"), "DIMMER NAME TAKES AT MOST 10 CHARACTERS"},
+        {with(57, "\"" + std::string(18, 'T') + "\",0,0,0"), "INSTRUMENT NAME TAKES AT MOST 17 CHARACTERS"},
+        {with(107, "\"" + std::string(11, 'F') + "\",0,0,0"), "FOCUS NAME TAKES AT MOST 10 CHARACTERS"},
+        {with(206, "\"" + std::string(21, 'C') + "\""), "COMMENT TAKES AT MOST 20 CHARACTERS"},
+    };
+    for (const Case& c : cases) {
+        ProjectFileRead read = ReadProjectFileText(c.text, SmallProject());
+        EXPECT_FALSE(read.project) << c.detail;
+        EXPECT_EQ(read.detail, c.detail);
+    }
 }
 
 TEST(ProjectFileTest, TheWriterTellsWhenTheStreamFails) {

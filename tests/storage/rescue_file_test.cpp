@@ -3,9 +3,11 @@
 #include "storage/rescue_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "storage/project_file.h"
@@ -87,7 +89,7 @@ TEST(RescueFileTest, ANameTakenMeanwhileOrAFailedWriteIsNoLoss) {
     NoTemporaryFile full;
     RescueResult failed = WriteRescueFile(".", SmallProject(), full);
     EXPECT_EQ(failed.name, "");
-    EXPECT_EQ(failed.failure, "CANNOT WRITE FILE: RESCUE2.DAT");
+    EXPECT_EQ(failed.failure, "CANNOT WRITE FILE RESCUE2.DAT");
 
     for (int number = 2; number < kRescueNames; ++number) WriteText(RescueFileName(number), "EARLIER");
     RescueResult all_taken = WriteRescueFile(".", SmallProject());
@@ -97,15 +99,91 @@ TEST(RescueFileTest, ANameTakenMeanwhileOrAFailedWriteIsNoLoss) {
 
 TEST(RescueFileTest, TheNoticeNamesTheNewestRescue) {
     ScriptedSession session;
-    EXPECT_EQ(RescueNotice("."), "");
+    EXPECT_EQ(RescueNotice({"."}), "");
     WriteText("RESCUE1.DAT", "NEWER");
     WriteText("rescue.dat", "OLDER");
     auto now = fs::file_time_type::clock::now();
     fs::last_write_time("rescue.dat", now - std::chrono::hours(2));
     fs::last_write_time("RESCUE1.DAT", now - std::chrono::hours(1));
-    EXPECT_EQ(RescueNotice("."), "UNSAVED WORK WAS RESCUED TO RESCUE1.DAT");
+    EXPECT_EQ(RescueNotice({"."}), "UNSAVED WORK WAS RESCUED TO RESCUE1.DAT");
     fs::last_write_time("rescue.dat", now);
-    EXPECT_EQ(RescueNotice("."), "UNSAVED WORK WAS RESCUED TO rescue.dat");
+    EXPECT_EQ(RescueNotice({"."}), "UNSAVED WORK WAS RESCUED TO rescue.dat");
+}
+
+// Makes no temporary file in one directory, as a full or read-only disk does there (root writes into a
+// read-only directory, so a mode would not show it).
+class DirectoryRefusesFiles : public FileCalls {
+public:
+    explicit DirectoryRefusesFiles(fs::path directory) : directory_(std::move(directory)) {}
+    int MakeTemporary(char* pattern) override {
+        if (fs::path(pattern).parent_path() == directory_) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileCalls::MakeTemporary(pattern);
+    }
+
+private:
+    fs::path directory_;
+};
+
+TEST(RescueFileTest, AStartDirectoryThatTakesNoFileSendsTheRescueToTheNextPlaceForTheUserAlone) {
+    ScriptedSession session;
+    const fs::path start = fs::current_path() / "show";
+    const fs::path state = fs::current_path() / "state" / "rigbook";
+    const fs::path temporary = fs::current_path() / "tmp" / "rigbook-0";
+    fs::create_directory(start);
+    DirectoryRefusesFiles full_start(start);
+
+    RescueResult rescued = RescueProject({start, state, temporary}, SmallProject(), full_start);
+    EXPECT_EQ(rescued.failure, "");
+    EXPECT_EQ(rescued.path, state / "RESCUE.DAT");
+    EXPECT_EQ(ReadText(rescued.path), ProjectFileText(SmallProject()));
+    EXPECT_EQ(fs::status(state).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(rescued.path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(RescueNotice({start, state, temporary}),
+              "UNSAVED WORK WAS RESCUED TO " + rescued.path.string());
+
+    // A folder that others can enter is not private: the rescue passes it over for the next place.
+    fs::remove_all(state);
+    fs::create_directories(state);
+    fs::permissions(state, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    rescued = RescueProject({start, state, temporary}, SmallProject(), full_start);
+    EXPECT_EQ(rescued.path, temporary / "RESCUE.DAT");
+    EXPECT_FALSE(fs::exists(state / "RESCUE.DAT"));
+
+    // Nowhere to go: each place's reason is told.
+    DirectoryRefusesFiles full_temporary(temporary);
+    fs::remove_all(temporary);
+    fs::create_directories(temporary.parent_path());
+    fs::create_directory(temporary);
+    fs::permissions(temporary, fs::perms::owner_all);
+    rescued = RescueProject({temporary}, SmallProject(), full_temporary);
+    EXPECT_EQ(rescued.path, fs::path());
+    EXPECT_EQ(rescued.failure, "CANNOT WRITE FILE RESCUE.DAT IN " + temporary.string());
+}
+
+TEST(RescueFileTest, TheRescuePlacesFollowTheStateDirectoryAndEndInAPrivateTemporaryFolder) {
+    const char* saved_state = std::getenv("XDG_STATE_HOME");
+    const std::string saved = saved_state != nullptr ? saved_state : "";
+    ::setenv("XDG_STATE_HOME", "/state/home", 1);
+    std::vector<fs::path> places = RescueDirectories("/show");
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[0], "/show");
+    EXPECT_EQ(places[1], "/state/home/rigbook");
+    EXPECT_EQ(places[2], fs::temp_directory_path() / ("rigbook-" + std::to_string(::geteuid())));
+    ::setenv("XDG_STATE_HOME", "relative/is/ignored", 1);
+    const char* home = std::getenv("HOME");
+    places = RescueDirectories("/show");
+    if (home != nullptr) {
+        EXPECT_EQ(places[1], fs::path(home) / ".local/state/rigbook");
+    }
+    if (saved_state != nullptr) {
+        ::setenv("XDG_STATE_HOME", saved.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_STATE_HOME");
+    }
 }
 
 TEST(ProjectFilesTest, UnsavedWorkIsWhatTheFileWouldKeepBeyondTheLastSave) {

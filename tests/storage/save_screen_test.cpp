@@ -186,7 +186,9 @@ TEST(SaveScreenTest, TextPromptsRefuseNavigationKeysAndTheMenuKeysLeave) {
     EXPECT_EQ(session.ScreenAt("ENTER SOURCE DRIVE AND SUBDIRECTORY", 1).TrimmedRow(22),
               "FUNCTION KEY NOT VALID");
     EXPECT_EQ(session.ScreenAt(kFileName, 1).TrimmedRow(22), "FUNCTION KEY NOT VALID");
-    EXPECT_TRUE(fs::exists("0SHOW.DAT"));  // the empty source directory answer is the text "0"
+    // An empty source directory answer means the current directory, not a directory named "0".
+    EXPECT_TRUE(fs::exists("SHOW.DAT"));
+    EXPECT_FALSE(fs::exists("0SHOW.DAT"));
     // A no to recording shows the menu again; choice 3, MENU and a no to the disk question each lead to
     // the main menu, which is asked five times in all.
     EXPECT_EQ(session.TimesAsked("YOUR CHOICE"), 5 + 4);
@@ -217,7 +219,7 @@ TEST(SaveScreenTest, ASaveOntoAFullDiskIsADiskErrorAndKeepsTheOldFile) {
         FullDisk full(4096);
         EXPECT_FALSE(session.RunProgram());
     }
-    EXPECT_EQ(session.ScreenAt(kYesNo, 4).TrimmedRow(19), "CANNOT WRITE FILE: SHOW.DAT");
+    EXPECT_EQ(session.ScreenAt(kYesNo, 4).TrimmedRow(19), "CANNOT WRITE FILE SHOW.DAT: FILE TOO LARGE");
     EXPECT_EQ(session.ScreenAt(kYesNo, 4).TrimmedRow(20), "DISK ERROR TRY AGAIN");
     EXPECT_EQ(ReadText("SHOW.DAT"), old_text);
 }

@@ -2,7 +2,9 @@
 #include "design/unit_loads.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "model/patch.h"
 #include "model/record_lookup.h"
 #include "text/number_text.h"
 #include "ui/screen_labels.h"
@@ -35,17 +37,9 @@ constexpr int kDisagreementColumn = 8;
 constexpr int kPartnerColumn = 30;
 constexpr int kCircuitErrorColumn = 57;
 
-void AddToList(std::array<int16_t, UnitLoads::kSlots>& list, int16_t number) {
-    for (int16_t& slot : list) {
-        if (slot == 0) {
-            slot = number;
-            return;
-        }
-    }
-}
-
-bool Listed(const std::array<int16_t, UnitLoads::kSlots>& list, int16_t number) {
-    return std::find(list.begin(), list.end(), number) != list.end();
+// The first numbers of a list in the slots of the review; the slots after them stay empty.
+void FillSlots(std::array<int16_t, UnitLoads::kSlots>& slots, const std::vector<int16_t>& numbers) {
+    std::copy_n(numbers.begin(), std::min(numbers.size(), slots.size()), slots.begin());
 }
 
 void ShowList(Screen& screen, int row, std::string_view caption,
@@ -68,26 +62,17 @@ void ShowLoad(Screen& screen, int row, int load) {
 UnitLoads ComputeUnitLoads(const Project& project, int unit_number) {
     UnitLoads loads;
     const Unit& current = UnitOf(project, unit_number);
-    const int circuit = current.circuit;
-    const int dimmer = current.dimmer;
-    const int capacity = DimmerOf(project, dimmer).capacity;
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
-        const Unit& unit = project.units[u];
-        int watts = UnitWattage(project, unit);
-        if (circuit != 0 && unit.circuit == circuit) {
-            if (unit.dimmer != dimmer) loads.mispatch = true;
-            loads.circuit_load += watts;
-            AddToList(loads.circuit_units, static_cast<int16_t>(u));
-            if (loads.circuit_load >= kCircuitWarningLoad) loads.circuit_overload = true;
-        }
-        if (dimmer != 0 && unit.dimmer == dimmer) {
-            loads.dimmer_load += watts;
-            if (unit.circuit != 0 && !Listed(loads.dimmer_circuits, unit.circuit)) {
-                AddToList(loads.dimmer_circuits, unit.circuit);
-            }
-            if (loads.dimmer_load > capacity) loads.dimmer_overload = true;
-        }
-    }
+    const CircuitPatch circuit = CircuitPatchOf(project, current.circuit);
+    const DimmerPatch dimmer = DimmerPatchOf(project, current.dimmer);
+    FillSlots(loads.circuit_units, circuit.units);
+    loads.circuit_load = circuit.load;
+    loads.circuit_overload = !circuit.units.empty() && circuit.highest_load >= kCircuitWarningLoad;
+    loads.mispatch = std::any_of(circuit.units.begin(), circuit.units.end(),
+                                 [&](int u) { return project.units[u].dimmer != current.dimmer; });
+    FillSlots(loads.dimmer_circuits, dimmer.circuits);
+    loads.dimmer_load = dimmer.load;
+    loads.dimmer_overload =
+        !dimmer.units.empty() && dimmer.highest_load > DimmerOf(project, current.dimmer).capacity;
     return loads;
 }
 

@@ -1,19 +1,18 @@
 // Writing the tables as CSV.
 #include "export/csv.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <initializer_list>
 #include <vector>
 
 #include "model/circuit_lookup.h"
+#include "model/inventory.h"
 #include "model/loads.h"
+#include "model/patch.h"
 #include "model/record_lookup.h"
 #include "model/stage.h"
 #include "model/tenths.h"
-#include "reports/dimmer_patch.h"
-#include "reports/instrument_inventory.h"
 #include "text/number_text.h"
 
 namespace rigbook {
@@ -61,16 +60,8 @@ private:
     bool row_started_ = false;
 };
 
-// The distinct circuits of the units patched to a dimmer, placed or not, in order of the first unit on each.
-std::string PatchedCircuits(const Project& project, int dimmer) {
-    std::vector<int> circuits;
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
-        const Unit& unit = project.units[u];
-        if (unit.dimmer != dimmer || unit.circuit == 0) continue;
-        if (std::find(circuits.begin(), circuits.end(), unit.circuit) == circuits.end()) {
-            circuits.push_back(unit.circuit);
-        }
-    }
+// Circuit numbers one after the other, separated by blanks: "7 3 12".
+std::string CircuitList(const std::vector<int16_t>& circuits) {
     std::string list;
     for (int circuit : circuits) {
         if (!list.empty()) list += ' ';
@@ -126,12 +117,13 @@ std::string PositionsCsv(const Project& project) {
 
 std::string CircuitsCsv(const Project& project) {
     CsvText csv({"CIRCUIT", "POSITION", "POSITION NAME", "LOCATION", "DIRECTION", "OFFSET", "LOAD"});
+    const Patch patch(project);
     for (int c = 1; c <= ExistingCircuits(project); ++c) {
         const LoadedCircuit circuit = LoadCircuit(project, c);
         if (circuit.position == 0) continue;
         csv.Add(c).Add(circuit.position).Add(PositionOf(project, circuit.position).name);
         csv.AddFeet(circuit.place.distance).AddWord(circuit.place.label).Add(circuit.offset);
-        csv.Add(CircuitWatts(project, c));
+        csv.Add(patch.circuit(c).load);
         csv.EndRow();
     }
     return csv.Take();
@@ -139,11 +131,12 @@ std::string CircuitsCsv(const Project& project) {
 
 std::string DimmersCsv(const Project& project) {
     CsvText csv({"DIMMER", "NAME", "CAPACITY", "LOAD", "CIRCUITS", "STATUS"});
+    const Patch patch(project);
     for (int d = 1; d <= ExistingDimmers(project); ++d) {
         const Dimmer& dimmer = project.dimmers[d];
-        const int load = DimmerWatts(project, d);
-        csv.Add(d).Add(dimmer.name).Add(dimmer.capacity).Add(load).Add(PatchedCircuits(project, d));
-        csv.Add(DimmerStatusText(DimmerStatusOf(dimmer.capacity, load)));
+        const DimmerPatch& patched = patch.dimmer(d);
+        csv.Add(d).Add(dimmer.name).Add(dimmer.capacity).Add(patched.load).Add(CircuitList(patched.circuits));
+        csv.Add(DimmerStatusText(DimmerStatusOf(dimmer.capacity, patched.load)));
         csv.EndRow();
     }
     return csv.Take();

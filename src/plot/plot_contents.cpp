@@ -16,22 +16,6 @@ constexpr std::string_view kListSeparator = ", ";
 constexpr std::string_view kRunSeparator = "-";
 constexpr int kShortestRun = 3;
 
-// The units a finding names; its other numbers are a circuit, a dimmer or a load.
-std::vector<int> UnitsNamedBy(const ErrorFinding& finding) {
-    switch (finding.kind) {
-        case FindingKind::kSelfTwofer:
-        case FindingKind::kNoDimmer: return {finding.first};
-        case FindingKind::kTwoferCircuit:
-        case FindingKind::kDimmerDisagreement: return {finding.first, finding.second};
-        case FindingKind::kBrokenLink:
-        case FindingKind::kThreefer:
-        case FindingKind::kThreeferCircuit: return {finding.first, finding.second, finding.third};
-        case FindingKind::kCircuitOverload:
-        case FindingKind::kDimmerOverload: return {};
-    }
-    return {};
-}
-
 }  // namespace
 
 bool IsDrawnUnit(const Unit& unit) {
@@ -62,10 +46,7 @@ PlotContents PlotContentsOf(const Project& project) {
     // Threefer rings are a design choice, not a fault: only the findings of the plain test count.
     std::set<int> drawn(contents.units.begin(), contents.units.end());
     for (const ErrorFinding& finding : FindAllErrors(project, false)) {
-        std::vector<int> named = UnitsNamedBy(finding);
-        std::sort(named.begin(), named.end());
-        named.erase(std::unique(named.begin(), named.end()), named.end());
-        for (int unit : named) {
+        for (int unit : UnitsNamedBy(finding)) {
             if (drawn.count(unit) != 0) contents.findings_by_unit[unit].push_back(finding);
         }
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "check/error_check.h"
+#include "model/findings.h"
 #include "model/project.h"
 
 namespace rigbook {

@@ -7,14 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "check/error_check.h"
+#include "model/findings.h"
 #include "model/record_lookup.h"
 #include "plot/plot_contents.h"
 #include "plot/plot_geometry.h"
 #include "plot/sheet_column.h"
 #include "plot/svg_writer.h"
 #include "plot/unit_marks.h"
-#include "text/print_stream.h"
 
 namespace rigbook {
 
@@ -97,21 +96,24 @@ std::string FocusName(const Project& project, int f) {
     return name.empty() ? std::to_string(f) : name;
 }
 
+// A finding's words and numbers, one blank between each: "TWOFER CIRCUIT 4 9", "CIRCUIT OVERLOAD 12 LOAD =
+// 2500".
+std::string FindingText(const ErrorFinding& finding) {
+    const FindingParts parts = PartsOf(finding);
+    std::string text(BareWord(parts.words));
+    for (const FindingNumber& number : parts.numbers()) {
+        if (!number.caption.empty()) text += " " + std::string(BareWord(number.caption));
+        text += " " + std::to_string(number.value);
+    }
+    return text;
+}
+
 // The findings that name a unit, as the all-errors test words them, for the tooltip of its mark.
 std::string FindingsText(const std::vector<ErrorFinding>& findings) {
     std::string text;
     for (const ErrorFinding& finding : findings) {
-        JobTextSink sink;
-        PrintStream line(sink);
-        WriteFinding(line, finding);
-        std::string words;
-        for (char c : sink.text()) {
-            if (c == '\r' || c == '\n') continue;
-            if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
-            words += c;
-        }
         if (!text.empty()) text += kFindingSeparator;
-        text += BareWord(words);
+        text += FindingText(finding);
     }
     return text;
 }

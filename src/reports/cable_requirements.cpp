@@ -1,10 +1,9 @@
 // The cable requirements: how many cables of each length the plot needs, then every long run, position by
 // position, with the circuit it runs to. Both lists go out as one job, each ending with its form feed.
-#include "reports/cable_requirements.h"
-
 #include <string>
 #include <string_view>
 
+#include "model/cable_counts.h"
 #include "model/loads.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
@@ -107,15 +106,6 @@ void PrintLongRuns(PrintOut& job, Session& session) {
 }
 
 }  // namespace
-
-CableCounts CountCables(const Project& project) {
-    CableCounts cables{};
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
-        const int cable_class = CableClass(project.units[u].cable_run);
-        if (cable_class >= 1 && cable_class <= kCableClasses) ++cables[cable_class];
-    }
-    return cables;
-}
 
 void RunCableRequirements(Session& session) {
     PrintOut job(session);

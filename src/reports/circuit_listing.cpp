@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "model/circuit_lookup.h"
-#include "model/loads.h"
+#include "model/patch.h"
 #include "model/record_lookup.h"
 #include "model/stage.h"
 #include "reports/print_out.h"
@@ -42,6 +42,7 @@ void PrintCircuitListing(Session& session, const ReportAnswers& answers) {
     session.screen().PrintAt(kTitleRow, 1, kTitle);
     PrintOut job(session);
     job.SetHeading(kTitle, kColumnHeader);
+    const Patch patch(project);
     for (int c = range.low; c <= range.high; ++c) {
         const LoadedCircuit circuit = LoadCircuit(project, c);
         if (circuit.position == 0) continue;
@@ -59,7 +60,7 @@ void PrintCircuitListing(Session& session, const ReportAnswers& answers) {
             .Column(kPositionNameColumn)
             .Text(LoadPosition(project, circuit.position).name)
             .Column(kLoadColumn)
-            .Number(CircuitWatts(project, c))
+            .Number(patch.circuit(c).load)
             .Column(kWattsColumn)
             .Text(kWatts);
         if (!job.EndDataLine()) break;

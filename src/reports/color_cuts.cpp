@@ -1,13 +1,10 @@
 // The colour cuts: for every colour on the plot, the cuts it needs of each frame size and the sheets of
 // colour medium to buy.
-#include "reports/color_cuts.h"
-
-#include <algorithm>
-#include <optional>
+#include <array>
 #include <string_view>
+#include <vector>
 
-#include "model/record_lookup.h"
-#include "model/rounding.h"
+#include "model/color_slots.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
 
@@ -21,57 +18,12 @@ constexpr std::string_view kColumnHeader =
 constexpr std::string_view kTooManyColors =
     "200 OR MORE COLORS WERE USED. SOME MAY HAVE BEEN LOST IN THIS COMPILATION.";
 
-// A frame column on paper: where its count prints and how many cuts of its size a sheet gives.
-struct FrameColumn {
-    int column;
-    int cuts_per_sheet;
-};
-constexpr std::array<FrameColumn, kFrameColumns> kFrameColumnLayout = {{
-    {9, 6},    // 7.5x7.5
-    {16, 4},   // 10x10
-    {22, 2},   // 12x12
-    {27, 16},  // 4x4
-    {32, 1},   // 14x14
-    {36, 6},   // 8d
-    {40, 4},   // 12d
-    {44, 1},   // 14d
-    {48, 9},   // small strip
-    {54, 6},   // mid strip
-    {61, 3},   // large strip
-}};
+// Where the count of each frame column prints: 7.5x7.5, 10x10, 12x12, 4x4, 14x14, 8d, 12d, 14d, then the
+// small, mid and large strips.
+constexpr std::array<int, kFrameColumns> kFrameColumnAt = {9, 16, 22, 27, 32, 36, 40, 44, 48, 54, 61};
 constexpr int kSheetsColumn = 70;
-// Added to the sheets before they are rounded, so that any started sheet counts as a whole one.
-constexpr double kStartedSheet = 0.9;
 
 }  // namespace
-
-std::vector<ColorCuts> TallyColorCuts(const Project& project) {
-    std::vector<ColorCuts> colors;
-    colors.reserve(kColorSlots);
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
-        const Unit& unit = project.units[u];
-        if (unit.color == 0) continue;
-        auto slot = std::find_if(colors.begin(), colors.end(),
-                                 [&](const ColorCuts& c) { return c.color == unit.color; });
-        if (slot == colors.end()) {
-            if (static_cast<int>(colors.size()) == kColorSlots) continue;
-            slot = colors.insert(colors.end(), ColorCuts{unit.color, {}});
-        }
-        const int code = InstrumentTypeOf(project, unit.instrument_type).frame_size;
-        if (const std::optional<FrameSize> frame = FrameSizeCode(code)) {
-            slot->cuts[frame->column - 1] += frame->cuts_per_unit;
-        }
-    }
-    return colors;
-}
-
-int SheetsOf(const ColorCuts& color) {
-    double sheets = kStartedSheet;
-    for (int i = 0; i < kFrameColumns; ++i) {
-        sheets += color.cuts[i] / static_cast<double>(kFrameColumnLayout[i].cuts_per_sheet);
-    }
-    return static_cast<int>(RoundHalfEven(sheets));
-}
 
 void RunColorCuts(Session& session) {
     PrintOut job(session);
@@ -82,8 +34,7 @@ void RunColorCuts(Session& session) {
         const bool stop = job.KeyPressed();
         PrintStream& out = job.out();
         out.Number(color.color);
-        for (int i = 0; i < kFrameColumns; ++i)
-            out.Column(kFrameColumnLayout[i].column).Number(color.cuts[i]);
+        for (int i = 0; i < kFrameColumns; ++i) out.Column(kFrameColumnAt[i]).Number(color.cuts[i]);
         out.Column(kSheetsColumn).Number(SheetsOf(color));
         job.EndLine();
         job.EndLine();

@@ -1,9 +1,8 @@
-// The patch table, the dimmer status and the dimmer rows of the patch lists.
+// The dimmer rows of the patch lists.
 #include "reports/dimmer_patch.h"
 
 #include <algorithm>
 
-#include "model/loads.h"
 #include "model/record_lookup.h"
 #include "reports/report_range.h"
 #include "ui/banner.h"
@@ -12,10 +11,6 @@ namespace rigbook {
 
 namespace {
 
-constexpr std::string_view kVacant = "VACANT";
-constexpr std::string_view kOk = "OK";
-constexpr std::string_view kCapacity = "CAPACITY";
-constexpr std::string_view kOverload = "OVERLOAD";
 constexpr std::string_view kLoadAndStatus = "LOAD   STATUS";
 constexpr std::string_view kRangeWord = "DIMMER ";
 
@@ -41,44 +36,9 @@ std::string PatchColumnHeader(std::string_view list_words, int load_column) {
 
 }  // namespace
 
-PatchTable BuildPatchTable(const Project& project) {
-    PatchTable table(Project::kDimmers + 1);
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
-        const Unit& unit = project.units[u];
-        if (unit.dimmer < 1 || unit.dimmer > Project::kDimmers) continue;
-        DimmerPatch& patch = table[unit.dimmer];
-        if (unit.circuit != 0 && patch.circuit_count < kPatchCircuitRoom) {
-            const auto listed = patch.circuits();
-            if (std::find(listed.begin(), listed.end(), unit.circuit) == listed.end()) {
-                patch.circuit_list[patch.circuit_count++] = unit.circuit;
-            }
-        }
-        if (patch.unit_count < kPatchUnitRoom) patch.unit_list[patch.unit_count++] = static_cast<int16_t>(u);
-        patch.load += UnitWattage(project, unit);
-    }
-    return table;
-}
-
-DimmerStatus DimmerStatusOf(int capacity, int load) {
-    if (IsVacantLoad(load)) return DimmerStatus::kVacant;
-    if (capacity > load) return DimmerStatus::kOk;
-    if (capacity == load) return DimmerStatus::kCapacity;
-    return DimmerStatus::kOverload;
-}
-
-std::string_view DimmerStatusText(DimmerStatus status) {
-    switch (status) {
-        case DimmerStatus::kVacant: return kVacant;
-        case DimmerStatus::kOk: return kOk;
-        case DimmerStatus::kCapacity: return kCapacity;
-        case DimmerStatus::kOverload: return kOverload;
-    }
-    return kVacant;
-}
-
 void WriteVacantDimmer(PrintStream& out, const Project& project, int dimmer) {
     WriteDimmerStart(out, project, dimmer);
-    out.Column(kFirstEntryColumn).Text(kVacant);
+    out.Column(kFirstEntryColumn).Text(DimmerStatusText(DimmerStatus::kVacant));
 }
 
 void WriteDimmerRow(PrintStream& out, const Project& project, int dimmer, std::span<const int16_t> entries,
@@ -101,13 +61,13 @@ ReportAnswers AskPatchAnswers(Session& session) {
 
 void PrintPatchList(Session& session, const ReportAnswers& answers, const PatchListLayout& layout) {
     const Project& project = session.project;
-    const PatchTable patch = BuildPatchTable(project);
+    const Patch patch(project);
     const Range dimmers = PrintedRange(answers, ExistingDimmers(project));
     PrintOut job(session);
     job.SetHeading(layout.title, PatchColumnHeader(layout.list_words, layout.load_header_column));
     for (int d = dimmers.low; d <= dimmers.high; ++d) {
         job.StartDataLine();
-        if (!layout.print_dimmer(job, project, d, patch[d])) break;
+        if (!layout.print_dimmer(job, project, d, patch.dimmer(d))) break;
     }
     job.Finish();
 }

@@ -1,14 +1,12 @@
-// The patch of a plot, derived from its units (each names a circuit and a dimmer), and what the two patch
-// lists print of it: the dimmer status and the dimmer rows, shared by the patch by circuits and the patch
-// by unit numbers.
+// What the two patch lists print of the patch: the dimmer rows, shared by the patch by circuits and the
+// patch by unit numbers.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
+#include "model/patch.h"
 #include "model/project.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
@@ -18,46 +16,8 @@
 
 namespace rigbook {
 
-// The circuits kept for a dimmer, of which the first 8 are printed.
-inline constexpr int kPatchCircuitRoom = 11;
-// The units kept for a dimmer, of which the first 16 are printed, 8 to a row.
-inline constexpr int kPatchUnitRoom = 20;
+// A row of a patch list shows this many of a dimmer's circuits or units.
 inline constexpr int kPatchEntriesPerRow = 8;
-
-// What is patched into one dimmer.
-struct DimmerPatch {
-    // The distinct circuits of its units in the order of the lowest unit number using each.
-    std::array<int16_t, kPatchCircuitRoom> circuit_list{};
-    int circuit_count = 0;
-    // Its unit numbers in ascending order.
-    std::array<int16_t, kPatchUnitRoom> unit_list{};
-    int unit_count = 0;
-    // The watts of all its units (also those past the room of the lists), a whole sum that never wraps.
-    int load = 0;
-
-    std::span<const int16_t> circuits() const { return {circuit_list.data(), size_t(circuit_count)}; }
-    std::span<const int16_t> units() const { return {unit_list.data(), size_t(unit_count)}; }
-};
-
-// One entry for every dimmer number 0 to the dimmer table's end, so that any dimmer a project names has
-// its own entry. Units 1 to the unit count are scanned, placed or not; a unit on dimmer 0, or on a number
-// outside the table, is passed over; circuit 0 gives no circuit entry but its watts count.
-using PatchTable = std::vector<DimmerPatch>;
-PatchTable BuildPatchTable(const Project& project);
-
-// Where a dimmer stands against its capacity.
-enum class DimmerStatus {
-    kVacant,    // no load (0 watts or less): printed without load or status
-    kOk,        // load below capacity
-    kCapacity,  // load equal to capacity
-    kOverload,  // load above capacity
-};
-DimmerStatus DimmerStatusOf(int capacity, int load);
-// A dimmer whose load is 0 watts or less is vacant, whatever is patched into it.
-inline bool IsVacantLoad(int load) {
-    return load <= 0;
-}
-std::string_view DimmerStatusText(DimmerStatus status);
 
 // The row of a vacant dimmer: number, name, capacity and "VACANT".
 void WriteVacantDimmer(PrintStream& out, const Project& project, int dimmer);

@@ -2,9 +2,10 @@
 // instruments, cables and twofers of the position.
 #include "reports/hanging_list.h"
 
-#include <algorithm>
 #include <array>
 
+#include "model/cable_counts.h"
+#include "model/inventory.h"
 #include "model/loads.h"
 #include "model/record_lookup.h"
 #include "model/rounding.h"
@@ -66,17 +67,13 @@ std::string SignedNumber(int number) {
 
 // What one position's units add up to.
 struct Tallies {
-    std::array<int, Project::kInstrumentTypes + 1> types{};   // by instrument type code; 0 is not listed
+    TypeUseCounts types{};                                    // by instrument type code; 0 is not listed
     std::array<int, kLongestCountedCableClass + 1> cables{};  // by cable class; 0 is a run needing none
     int twofer_halves = 0;  // each unit whose partner names it back; a pair on the position counts twice
 
     void Add(const Unit& unit, const TwoferRemarks& remarks) {
-        // Codes from a file can be anything: one outside its counters is counted nowhere.
-        if (unit.instrument_type >= 1 && unit.instrument_type <= Project::kInstrumentTypes) {
-            ++types[unit.instrument_type];
-        }
-        const int cable_class = CableClass(unit.cable_run);
-        if (cable_class >= 1 && cable_class <= kLongestCountedCableClass) ++cables[cable_class];
+        CountType(types, unit.instrument_type);
+        CountCable(cables, unit.cable_run);
         if (remarks.reciprocal) ++twofer_halves;
     }
 };
@@ -138,18 +135,6 @@ void PrintSummaries(PrintOut& job, const Project& project, std::string_view labe
 
 bool PositionInUse(const Project& project, int position) {
     return PositionOf(project, position).length >= 1;
-}
-
-std::vector<int> UnitsInHangingOrder(const Project& project, int position, HangingDirection direction) {
-    std::vector<int> units;
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
-        if (project.units[u].position == position) units.push_back(u);
-    }
-    // Stable, so that units at the same place stay in unit-number order.
-    std::stable_sort(units.begin(), units.end(),
-                     [&](int a, int b) { return project.units[a].location < project.units[b].location; });
-    if (direction == HangingDirection::kFromStageLeft) std::reverse(units.begin(), units.end());
-    return units;
 }
 
 TwoferRemarks TwoferRemarksOf(const Project& project, int unit) {

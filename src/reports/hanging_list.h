@@ -5,8 +5,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "model/hanging_order.h"
 #include "model/project.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
@@ -16,11 +16,6 @@ namespace rigbook {
 // A position can hold a hanging list when it is in use (its length is 1 or more). Position 0, the
 // reserved record "NOT USED", is in use: its list holds the units that are not placed.
 bool PositionInUse(const Project& project, int position);
-
-// The units hung on a position in the order of its list: by their place along it, from stage right (or
-// the bottom) upward, or the other way round. Units at the same place come in unit-number order from the
-// end the list starts at. Every unit on the position is there, however many hang on it.
-std::vector<int> UnitsInHangingOrder(const Project& project, int position, HangingDirection direction);
 
 // What a unit's note line says about its twofer partner.
 struct TwoferRemarks {

@@ -1,9 +1,8 @@
 // The instrument inventory: for every defined instrument type the units the plot uses, its stock, and
 // what is left over or must be rented.
-#include "reports/instrument_inventory.h"
-
 #include <string_view>
 
+#include "model/inventory.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
@@ -26,20 +25,6 @@ constexpr int kRentalColumn = 60;
 constexpr int kFrameSizeColumn = 70;
 
 }  // namespace
-
-TypeUseCounts CountUnitsByType(const Project& project) {
-    TypeUseCounts counts{};
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
-        const int type = project.units[u].instrument_type;
-        if (type >= 1 && type <= Project::kInstrumentTypes) ++counts[type];
-    }
-    return counts;
-}
-
-StockBalance StockBalanceOf(int in_use, int stock) {
-    if (stock < in_use) return {0, in_use - stock};
-    return {stock - in_use, 0};
-}
 
 void RunInstrumentInventory(Session& session) {
     session.screen().PrintAt(kTitleRow, 1, kTitle);

@@ -15,7 +15,7 @@ bool PrintDimmer(PrintOut& job, const Project& project, int dimmer, const Dimmer
     if (IsVacantLoad(patch.load)) {
         WriteVacantDimmer(job.out(), project, dimmer);
     } else {
-        WriteDimmerRow(job.out(), project, dimmer, patch.circuits(), patch.load);
+        WriteDimmerRow(job.out(), project, dimmer, patch.circuits, patch.load);
     }
     job.EndLine();
     // A key stops the list after this dimmer, once its page has been fed if it is full.

@@ -21,7 +21,7 @@ bool PrintDimmer(PrintOut& job, const Project& project, int dimmer, const Dimmer
         if (job.KeyPressed()) return false;
         job.CountLines(kLinesPerRow);
     } else {
-        const std::span<const int16_t> units = patch.units();
+        const std::span<const int16_t> units = patch.units;
         for (int row = 0; row < kRowsPerDimmer; ++row) {
             const size_t first = static_cast<size_t>(row * kPatchEntriesPerRow);
             if (row > 0 && units.size() <= first) break;

@@ -6,16 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "model/hanging_order.h"
 #include "ui/ask_range.h"
 #include "ui/session.h"
 
 namespace rigbook {
-
-// Which end of a position a hanging list starts from.
-enum class HangingDirection {
-    kFromStageRight,  // ascending distance: from stage right, or from the bottom of a position
-    kFromStageLeft,   // descending distance: from stage left, or from the top of a position
-};
 
 // The answers a print-out's questions give.
 struct ReportAnswers {

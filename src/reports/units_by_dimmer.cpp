@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/loads.h"
+#include "model/patch.h"
 #include "model/record_lookup.h"
 #include "reports/print_out.h"
 #include "reports/report_range.h"
@@ -42,10 +43,10 @@ void PrintUnitsByDimmer(Session& session, const ReportAnswers& answers) {
     const Range dimmers = PrintedRange(answers, ExistingDimmers(project));
     job.SetHeading(kTitle, layout.column_header);
     // The range starts at 1 at the lowest: units without a dimmer are never listed.
+    const Patch patch(project);
     for (int d = dimmers.low; d <= dimmers.high; ++d) {
-        for (int u = 1; u <= units; ++u) {
-            const Unit& unit = project.units[u];
-            if (!IsPlaced(unit) || unit.dimmer != d) continue;
+        for (int u : patch.dimmer(d).units) {
+            if (!IsPlaced(project.units[u])) continue;
             // A key skips the rest of this dimmer only.
             if (PrintUnitLine(job, project, u, layout)) break;
         }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "model/findings.h"
 #include "model/stage.h"
 
 namespace rigbook {
@@ -31,8 +32,8 @@ struct ScreenLabels {
     static constexpr std::string_view kFocusHeight = "FOCUS HEIGHT ";
     static constexpr std::string_view kPositionNotInUse = "POSITION NOT IN USE";
     static constexpr std::string_view kWatts = "WATTS ";
-    static constexpr std::string_view kCircuitOverload = "CIRCUIT OVERLOAD ";
-    static constexpr std::string_view kDimmerOverload = "DIMMER OVERLOAD ";
+    static constexpr std::string_view kCircuitOverload = FindingWords::kCircuitOverload;
+    static constexpr std::string_view kDimmerOverload = FindingWords::kDimmerOverload;
     static constexpr std::string_view kDisagreementUnit = "DISAGREEMENT UNIT # ";
     static constexpr std::string_view kStock = "STOCK ";
     static constexpr std::string_view kFrameSize = "FRAME SIZE ";

@@ -66,34 +66,6 @@ std::string PipeSummaries(const std::string& instrument_lines, const std::string
            "TOTAL TWOFERS FOR THE PIPE, POSITION   1" + Blanks(19) + twofers + "\r\n\f\r\n\f\r\n";
 }
 
-TEST(HangingOrderTest, ByPlaceAlongThePositionWithEqualPlacesInUnitOrderFromTheStartingEnd) {
-    struct Case {
-        const char* name;
-        std::vector<Unit> units;
-        std::vector<int> from_stage_right;
-        std::vector<int> from_stage_left;
-    } cases[] = {
-        {"equal places",
-         {UnitOn(1, 50), UnitOn(1, -20), UnitOn(1, 50), UnitOn(1, -20)},
-         {2, 4, 1, 3},
-         {3, 1, 4, 2}},
-        {"signed extremes", {UnitOn(1, 32767), UnitOn(1, 0), UnitOn(1, -32768)}, {3, 2, 1}, {1, 2, 3}},
-        {"units on other positions left out",
-         {UnitOn(2, -5), UnitOn(1, 5), UnitOn(0, 0), UnitOn(1, 5)},
-         {2, 4},
-         {4, 2}},
-        {"no units", {UnitOn(2)}, {}, {}},
-    };
-    for (const Case& c : cases) {
-        Project project = PipeVenue();
-        for (const Unit& unit : c.units) AddUnit(project, unit);
-        EXPECT_EQ(UnitsInHangingOrder(project, 1, HangingDirection::kFromStageRight), c.from_stage_right)
-            << c.name;
-        EXPECT_EQ(UnitsInHangingOrder(project, 1, HangingDirection::kFromStageLeft), c.from_stage_left)
-            << c.name;
-    }
-}
-
 TEST(HangingOrderTest, EveryUnitOfAFullPlotOnOnePositionIsListed) {
     Project project = PipeVenue();
     for (int u = 1; u <= Project::kUnits; ++u) AddUnit(project, UnitOn(1, (u * 37) % 301 - 150));

@@ -1,5 +1,6 @@
 // The counting behind the colour cuts: the cuts of each frame column that every colour of the plot needs,
 // and the sheets of colour medium they come out of.
+// Pure: no screen, no printer.
 #pragma once
 
 #include <array>

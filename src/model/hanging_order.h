@@ -1,0 +1,23 @@
+// The order in which the units of a lighting position hang along it, as the electrician reads it from one
+// end of the position.
+// Pure: no screen, no printer.
+#pragma once
+
+#include <vector>
+
+#include "model/project.h"
+
+namespace rigbook {
+
+// Which end of a position a hanging list starts from.
+enum class HangingDirection {
+    kFromStageRight,  // ascending distance: from stage right, or from the bottom of a position
+    kFromStageLeft,   // descending distance: from stage left, or from the top of a position
+};
+
+// The units hung on a position in the order of its list: by their place along it, from stage right (or
+// the bottom) upward, or the other way round. Units at the same place come in unit-number order from the
+// end the list starts at. Every unit on the position is there, however many hang on it.
+std::vector<int> UnitsInHangingOrder(const Project& project, int position, HangingDirection direction);
+
+}  // namespace rigbook

@@ -311,7 +311,8 @@ ProjectFileRead ReadProjectFileAt(const fs::path& path, std::string_view shown_n
     };
     std::error_code error;
     if (fs::is_directory(*found, error)) return cannot_read(EISDIR);
-    int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe in the way is refused below, not read until someone writes to it.
+    int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return cannot_read(errno);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -34,6 +34,8 @@ constexpr std::string_view kFileNotFound = "FILE NOT FOUND: ";
 constexpr std::string_view kCannotRead = "CANNOT READ FILE ";
 constexpr std::string_view kOutsideBase = "NOT IN THE PROJECT DIRECTORY: ";
 constexpr std::string_view kReasonSeparator = ": ";
+// A device or a named pipe where a project file was named.
+constexpr std::string_view kNotAFile = "NOT A FILE";
 
 char Upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -315,10 +317,16 @@ ProjectFileRead ReadProjectFileAt(const fs::path& path, std::string_view shown_n
     int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return cannot_read(errno);
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        int reason = errno != 0 ? errno : EINVAL;
+    if (::fstat(fd, &status) != 0) {
+        int reason = errno;
         ::close(fd);
         return cannot_read(reason);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        read.refusal = std::string(kCannotRead) + std::string(shown_name) + std::string(kReasonSeparator) +
+                       std::string(kNotAFile);
+        return read;
     }
     // One sized read of the whole file, with a loop for a read that stops short (a pipe or a network disk).
     std::string text(static_cast<size_t>(status.st_size), '\0');

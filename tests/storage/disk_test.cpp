@@ -3,10 +3,12 @@
 #include "storage/disk.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "commands/project_argument.h"
 #include "support/disk_fixtures.h"
 #include "support/project_fixtures.h"
 #include "support/scripted_session.h"
@@ -277,6 +279,48 @@ TEST(DiskTest, ANewFileIsNeverWrittenOverAnother) {
     FailingCalls broken(FailingCalls::Call::kLink, EIO);
     EXPECT_EQ(CreateFile("BROKEN.DAT", WriteSmall, broken), FileCreation::kFailed);
     EXPECT_EQ(NamesIn("."), (std::vector<std::string>{"FAT.DAT", "LINK.DAT", "NEW.DAT", "TAKEN.DAT"}));
+}
+
+TEST(DiskTest, AnExactNameWinsOverOneThatMatchesCaseAside) {
+    ScriptedSession session;
+    Project upper = SmallProject();
+    upper.positions[1].name = "UPPER";
+    Project lower = SmallProject();
+    lower.positions[1].name = "LOWER";
+    WriteText("HAMLET.DAT", ProjectFileText(upper));
+    WriteText("hamlet.dat", ProjectFileText(lower));
+    struct Case {
+        const char* name;
+        const char* position;
+    } cases[] = {{"hamlet", "LOWER"}, {"HAMLET", "UPPER"}, {"Hamlet", "UPPER"}};  // no exact one: sorted first
+    for (const Case& c : cases) {
+        ProjectFileRead read = LoadProjectFile("", c.name, NewProject("12-22-2026"));
+        ASSERT_TRUE(read.project) << c.name << ": " << read.refusal;
+        EXPECT_EQ(read.project->positions[1].name, c.position) << c.name;
+    }
+    for (const Case& c : {Case{"hamlet.dat", "LOWER"}, Case{"HAMLET.DAT", "UPPER"}, Case{"hamlet", "LOWER"}}) {
+        ProjectFileRead read = ReadProjectArgument(c.name, NewProject("12-22-2026"));
+        ASSERT_TRUE(read.project) << c.name << ": " << read.refusal;
+        EXPECT_EQ(read.project->positions[1].name, c.position) << c.name;
+    }
+    ASSERT_FALSE(SaveProjectFile("", "hamlet", NewProject("12-22-2026")));
+    EXPECT_EQ(ReadText("hamlet.dat"), ProjectFileText(NewProject("12-22-2026")));
+    EXPECT_EQ(ReadText("HAMLET.DAT"), ProjectFileText(upper));
+}
+
+TEST(DiskTest, WhatCannotBeReadAsAFileIsRefusedWithTheSystemsReason) {
+    ScriptedSession session;
+    fs::create_directory("FOLDER.DAT");
+    EXPECT_EQ(LoadProjectFile("", "FOLDER", SmallProject()).refusal, "CANNOT READ FILE FOLDER.DAT: IS A DIRECTORY");
+    // A named pipe is not waited on: nobody may ever write to it.
+    ASSERT_EQ(::mkfifo("PIPE.DAT", 0600), 0);
+    EXPECT_EQ(LoadProjectFile("", "PIPE", SmallProject()).refusal, "CANNOT READ FILE PIPE.DAT: NOT A FILE");
+    if (::geteuid() != 0) {  // root reads whatever the mode says
+        WriteText("LOCKED.DAT", ProjectFileText(SmallProject()));
+        fs::permissions("LOCKED.DAT", fs::perms::none);
+        EXPECT_EQ(LoadProjectFile("", "LOCKED", SmallProject()).refusal,
+                  "CANNOT READ FILE LOCKED.DAT: PERMISSION DENIED");
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <regex>
 
+#include "commands/project_argument.h"
 #include "storage/project_file.h"
 #include "storage/project_files.h"
 #include "support/disk_fixtures.h"
@@ -261,6 +262,39 @@ TEST(SaveScreenTest, UnderABaseDirectoryTypedDirectoriesStayInsideIt) {
     EXPECT_EQ(session.ScreenAt(kYesNo, 2).TrimmedRow(20), "DISK ERROR TRY AGAIN");
     EXPECT_EQ(ReadText("BASE/SHOW.DAT"), ProjectFileText(SmallProject()));
     EXPECT_FALSE(fs::exists("SHOW.DAT"));
+}
+
+TEST(SaveScreenTest, AShowOpenedFromAnotherDirectoryIsSavedBackThereAndTheSaveNamesTheFile) {
+    ScriptedSession session;
+    fs::create_directory("work");
+    WriteText("work/HAMLET.DAT", ProjectFileText(NewProject("12-22-2026")));
+    // As `rigbook work/HAMLET.DAT` opens it.
+    ProjectFiles files;
+    files.set_show_prefix(SplitShowFileName("work/HAMLET.DAT").prefix);
+    session.session().files = &files;
+    session.project() = SmallProject();
+    session.Script({"7", "Y", "Y", "2", "Y", "Y", "HAMLET"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(ReadText("work/HAMLET.DAT"), ProjectFileText(SmallProject()));
+    EXPECT_FALSE(fs::exists("HAMLET.DAT"));
+    EXPECT_EQ(session.ScreenAt("YOUR CHOICE", 2).TrimmedRow(21), "SAVED TO work/HAMLET.DAT");
+}
+
+TEST(SaveScreenTest, AfterAReadFromAnotherDirectoryTheCurrentDirectoryIsTheShowsOwn) {
+    ScriptedSession session;
+    fs::create_directory("other");
+    WriteText("other/SHOW.DAT", ProjectFileText(SmallProject()));
+    ProjectFiles files;
+    session.session().files = &files;
+    session.Script({"7", "Y", "N", "other\\", "1", "Y", "SHOW"});
+    session.Script({"7", "Y", "Y", "2", "Y", "Y", "NEWSHOW"});
+    // An empty directory answer is the show's directory too, not one named 0.
+    session.Script({"7", "Y", "Y", "2", "Y", "N", "", "THIRD"});
+    EXPECT_FALSE(session.RunProgram());
+    EXPECT_EQ(ReadText("other/NEWSHOW.DAT"), ProjectFileText(SmallProject()));
+    EXPECT_EQ(ReadText("other/THIRD.DAT"), ProjectFileText(SmallProject()));
+    EXPECT_FALSE(fs::exists("NEWSHOW.DAT"));
+    EXPECT_FALSE(fs::exists("0THIRD.DAT"));
 }
 
 }  // namespace

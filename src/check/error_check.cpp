@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "reports/print_out.h"
+#include "reports/reports.h"
 #include "ui/banner.h"
 #include "ui/screen_sink.h"
 
@@ -51,10 +52,10 @@ void PrintFindings(PrintOut& job, const BannerLines& banner, const std::vector<E
 
 }  // namespace
 
-PrintResult PrintAllErrors(Session& session, bool show_threefers) {
+void PrintAllErrors(Session& session, const ReportAnswers& answers) {
     PrintOut job(session);
-    PrintFindings(job, BuildBanner(), FindAllErrors(session.project, show_threefers));
-    return job.Finish();
+    PrintFindings(job, BuildBanner(), FindAllErrors(session.project, answers.show_threefers));
+    job.Finish();
 }
 
 void RunAllErrorsTest(Session& session) {

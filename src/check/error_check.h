@@ -12,11 +12,9 @@ namespace rigbook {
 // Writes one finding line: its words and numbers, each further number in the next zone. Ends the line.
 void WriteFinding(PrintStream& out, const ErrorFinding& finding);
 
-// The print-out of the test for answers given beforehand: the job that the screen sends when the findings
-// go to the printer as well, printed without asking.
-PrintResult PrintAllErrors(Session& session, bool show_threefers);
-
-// The screen of main-menu choice 8: the two questions, the findings, and back to the main menu.
+// The screen of main-menu choice 8: the two questions, the findings, and back to the main menu. The same
+// job printed for answers given beforehand is PrintAllErrors, declared with the print-outs in
+// reports/reports.h.
 void RunAllErrorsTest(Session& session);
 
 }  // namespace rigbook

@@ -18,7 +18,7 @@ namespace rigbook {
 inline constexpr int kExitDone = 0;
 // A file that cannot be read or is refused, or output that cannot be written.
 inline constexpr int kExitRefused = 1;
-// An unknown command, report, table or option, or a range outside the project.
+// An unknown command, report, table or option, or a range whose first number is above the second or below 1.
 inline constexpr int kExitUsage = 2;
 
 struct CommandContext {

@@ -1,5 +1,5 @@
-// The print command: the report table, the options that answer the print-outs' questions, and the run of
-// the print-out on a session without a terminal.
+// The print command: the print-outs of the table of print-outs by their shell words, the options that
+// answer their questions, and the run of the print-out on a session without a terminal.
 #include "commands/print_command.h"
 
 #include <algorithm>
@@ -7,15 +7,15 @@
 #include <charconv>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "check/error_check.h"
 #include "commands/command_arguments.h"
 #include "commands/unattended_session.h"
-#include "model/record_lookup.h"
 #include "reports/hanging_list.h"
 #include "reports/print_menu.h"
+#include "reports/report_range.h"
 #include "reports/reports.h"
 
 namespace rigbook {
@@ -41,92 +41,31 @@ constexpr std::array<OptionSpec, 7> kOptions = {{
     {kOutput, "PATH"},
 }};
 
-constexpr std::string_view kAllErrorsTestText = "the all-errors test of the main menu";
-
 constexpr std::string_view kFromStageRight = "stage-right";
 constexpr std::string_view kFromStageLeft = "stage-left";
 
-// The records a report's range runs over, if it asks for one.
-enum class RangeOf { kNone, kCircuits, kUnits, kDimmers };
-
-// The questions a report asks besides its range, as flags.
-enum Questions : unsigned {
-    kAsksNothing = 0,
-    kAsksWide = 1,
-    kAsksHanging = 2,
-    kAsksThreefers = 4,
-};
-
-// The answers of every print-out the command can make.
-struct PrintAnswers {
-    ReportAnswers report;
-    bool show_threefers = false;
-};
-
-using PrintEntry = void (*)(Session& session, const PrintAnswers& answers);
-
-// A print-out that asks nothing runs as its menu choice runs it.
-template <ReportFunction run>
-void AsksNothing(Session& session, const PrintAnswers&) {
-    run(session);
-}
-
-template <void (*print)(Session&, const ReportAnswers&)>
-void Answered(Session& session, const PrintAnswers& answers) {
-    print(session, answers.report);
-}
-
-void AllErrors(Session& session, const PrintAnswers& answers) {
-    PrintAllErrors(session, answers.show_threefers);
-}
-
-struct PrintableReport {
-    std::string_view word;
-    int menu_choice;  // 0: not on the print-out menu
-    RangeOf range;
-    unsigned questions;
-    PrintEntry entry;
-};
-
-// The reports by word, in the order of the print-out menu, then the all-errors test.
-constexpr std::array kReports = {
-    PrintableReport{"positions", 1, RangeOf::kNone, kAsksNothing, &AsksNothing<RunPositionListing>},
-    PrintableReport{"circuits", 2, RangeOf::kCircuits, kAsksNothing, &Answered<PrintCircuitListing>},
-    PrintableReport{"inventory", 3, RangeOf::kNone, kAsksNothing, &AsksNothing<RunInstrumentInventory>},
-    PrintableReport{"focus-areas", 4, RangeOf::kNone, kAsksNothing, &AsksNothing<RunFocusAreaListing>},
-    PrintableReport{"comments", 5, RangeOf::kNone, kAsksNothing, &AsksNothing<RunCommentListing>},
-    PrintableReport{"schedule", 6, RangeOf::kUnits, kAsksWide, &Answered<PrintUnitSchedule>},
-    PrintableReport{"hanging", 7, RangeOf::kNone, kAsksHanging, &Answered<PrintHangingLists>},
-    PrintableReport{"patch-by-circuits", 8, RangeOf::kDimmers, kAsksNothing, &Answered<PrintPatchByCircuits>},
-    PrintableReport{"patch-by-units", 9, RangeOf::kDimmers, kAsksNothing, &Answered<PrintPatchByUnits>},
-    PrintableReport{"colour-cuts", 10, RangeOf::kNone, kAsksNothing, &AsksNothing<RunColorCuts>},
-    PrintableReport{"cables", 11, RangeOf::kNone, kAsksNothing, &AsksNothing<RunCableRequirements>},
-    PrintableReport{"no-circuit", 12, RangeOf::kNone, kAsksNothing, &AsksNothing<RunUnassignedCircuits>},
-    PrintableReport{"no-dimmer", 13, RangeOf::kNone, kAsksNothing, &AsksNothing<RunUnassignedDimmers>},
-    PrintableReport{"dimmer-order", 15, RangeOf::kDimmers, kAsksWide, &Answered<PrintUnitsByDimmer>},
-    PrintableReport{"errors", 0, RangeOf::kNone, kAsksThreefers, &AllErrors},
-};
-
 std::string ReportList() {
-    return CommaList(kReports, [](const PrintableReport& report) { return report.word; });
+    return CommaList(kReports, [](const Report& report) { return report.word; });
 }
 
-const PrintableReport* FindReport(std::string_view word) {
-    auto found =
-        std::find_if(kReports.begin(), kReports.end(), [&](const auto& r) { return r.word == word; });
+// The report of a word, or of its older spelling.
+const Report* FindReport(std::string_view word) {
+    auto found = std::find_if(kReports.begin(), kReports.end(), [&](const Report& report) {
+        return report.word == word || (!report.alias.empty() && report.alias == word);
+    });
     return found == kReports.end() ? nullptr : &*found;
 }
 
 // Whether the report takes an option; the title and the output go with every report.
-bool Takes(const PrintableReport& report, std::string_view option) {
-    if (option == kWide) return (report.questions & kAsksWide) != 0;
-    if (option == kRange) return report.range != RangeOf::kNone;
-    if (option == kFrom || option == kPositions) return (report.questions & kAsksHanging) != 0;
-    if (option == kThreefers) return (report.questions & kAsksThreefers) != 0;
+bool Takes(const Report& report, std::string_view option) {
+    if (option == kWide) return report.asks.wide;
+    if (option == kRange) return report.range != RangeCounts::kNone;
+    if (option == kFrom || option == kPositions) return report.asks.hanging;
+    if (option == kThreefers) return report.asks.threefers;
     return true;
 }
 
-std::vector<OptionSpec> OptionsOf(const PrintableReport& report) {
+std::vector<OptionSpec> OptionsOf(const Report& report) {
     std::vector<OptionSpec> options;
     for (const OptionSpec& option : kOptions) {
         if (Takes(report, option.name)) options.push_back(option);
@@ -134,24 +73,14 @@ std::vector<OptionSpec> OptionsOf(const PrintableReport& report) {
     return options;
 }
 
-std::string_view RecordsWord(RangeOf range) {
+std::string_view RecordsWord(RangeCounts range) {
     switch (range) {
-        case RangeOf::kCircuits: return "circuits";
-        case RangeOf::kUnits: return "units";
-        case RangeOf::kDimmers: return "dimmers";
-        case RangeOf::kNone: break;
+        case RangeCounts::kCircuits: return "circuits";
+        case RangeCounts::kUnits: return "units";
+        case RangeCounts::kDimmers: return "dimmers";
+        case RangeCounts::kNone: break;
     }
     return "";
-}
-
-int HighestOf(const Project& project, RangeOf range) {
-    switch (range) {
-        case RangeOf::kCircuits: return ExistingCircuits(project);
-        case RangeOf::kUnits: return ExistingUnits(project);
-        case RangeOf::kDimmers: return ExistingDimmers(project);
-        case RangeOf::kNone: break;
-    }
-    return 0;
 }
 
 std::optional<int> WholeNumber(std::string_view text) {
@@ -194,18 +123,22 @@ std::string PositionsInUse(const Project& project) {
 
 // The answers the options give, checked against the project read.
 struct AnswerCheck {
-    PrintAnswers answers;
+    ReportAnswers answers;
     std::string error;
 };
 
-AnswerCheck AnswersFrom(const CommandArguments& arguments, const PrintableReport& report) {
+AnswerCheck AnswersFrom(const CommandArguments& arguments, const Report& report) {
     AnswerCheck check;
-    ReportAnswers& answers = check.answers.report;
+    ReportAnswers& answers = check.answers;
     answers.wide = arguments.Has(kWide);
-    check.answers.show_threefers = arguments.Has(kThreefers);
+    answers.show_threefers = arguments.Has(kThreefers);
     if (std::optional<std::string> range = arguments.Value(kRange)) {
         answers.range = ParseRange(*range);
-        if (!answers.range) check.error = "range '" + *range + "' is not LOW-HIGH, for example 1-20";
+        if (!answers.range) {
+            check.error = "range '" + *range + "' is not LOW-HIGH, for example 1-20";
+        } else if (std::string_view refusal = RangeRefusal(*answers.range); !refusal.empty()) {
+            check.error = std::string(kRange) + " " + *range + ": " + std::string(refusal);
+        }
     }
     if (std::optional<std::string> from = arguments.Value(kFrom)) {
         if (*from == kFromStageRight) {
@@ -233,18 +166,10 @@ AnswerCheck AnswersFrom(const CommandArguments& arguments, const PrintableReport
     return check;
 }
 
-// What the answers ask of the project: a range within its records, positions that are in use.
-std::string CheckAgainstProject(const PrintAnswers& answers, const PrintableReport& report,
-                                const Project& project) {
-    if (const std::optional<Range>& range = answers.report.range) {
-        const int highest = HighestOf(project, report.range);
-        if (range->low < 1 || range->high < range->low || range->high > highest) {
-            return "range " + std::to_string(range->low) + "-" + std::to_string(range->high) +
-                   " is outside the project (" + std::string(RecordsWord(report.range)) + " 1 to " +
-                   std::to_string(highest) + ")";
-        }
-    }
-    for (int position : answers.report.positions) {
+// What the answers ask of the project: positions that are in use. A range past the records that exist
+// prints those it holds.
+std::string CheckAgainstProject(const ReportAnswers& answers, const Project& project) {
+    for (int position : answers.positions) {
         if (!PositionInUse(project, position)) {
             return "position " + std::to_string(position) +
                    " is not in use (positions in use: " + PositionsInUse(project) + ")";
@@ -261,14 +186,16 @@ void WriteHelp(std::ostream& out) {
            "today's date and \"A NO NAME PROJECT\" unless --title is given.\n"
            "\n"
            "Reports:\n";
-    for (const PrintableReport& report : kReports) {
-        out << HelpLine(report.word, report.menu_choice > 0 ? kPrintMenuChoices[report.menu_choice - 1].text
-                                                            : kAllErrorsTestText);
+    for (const Report& report : kReports) {
+        std::string text(report.menu_text.empty() ? report.made_at : report.menu_text);
+        if (!report.alias.empty()) text += " (also " + std::string(report.alias) + ")";
+        out << HelpLine(report.word, text);
     }
     out << "\n"
            "Options (the answers to the print-out's questions):\n"
            "  --wide              the 130-column layout\n"
-           "  --range LOW-HIGH    only these units, circuits or dimmers (default: all of them)\n"
+           "  --range LOW-HIGH    only these units, circuits or dimmers (default: all of them); a range\n"
+           "                      past the last one stops at it\n"
            "  --from stage-right|stage-left\n"
            "                      the end of each position the hanging lists start from (default:\n"
            "                      stage-right, which is also the bottom of an upright position)\n"
@@ -280,8 +207,11 @@ void WriteHelp(std::ostream& out) {
            "  -h, --help          show this help\n"
            "\n"
            "A report takes only the options of its own questions; --title and --output go with every one.\n";
-    for (const PrintableReport& report : kReports) {
-        out << "  " << report.word << ": " << OptionList(OptionsOf(report)) << '\n';
+    for (const Report& report : kReports) {
+        out << "  " << report.word << ": " << OptionList(OptionsOf(report));
+        if (report.range != RangeCounts::kNone)
+            out << " (the range counts " << RecordsWord(report.range) << ")";
+        out << '\n';
     }
 }
 
@@ -291,7 +221,7 @@ int RunPrintCommand(std::span<const std::string> argument_list, CommandContext& 
     const CommandStart start = StartCommand(argument_list, kOptions, kCommand, "REPORT", &WriteHelp, context);
     if (start.status) return *start.status;
     const CommandArguments& arguments = start.arguments;
-    const PrintableReport* report = FindReport(arguments.words[1]);
+    const Report* report = FindReport(arguments.words[1]);
     if (report == nullptr) {
         return UsageError(context, kCommand,
                           "unknown report '" + arguments.words[1] + "' (reports: " + ReportList() + ")");
@@ -301,12 +231,12 @@ int RunPrintCommand(std::span<const std::string> argument_list, CommandContext& 
 
     std::optional<Project> project = ReadProjectArgument(arguments.words[0], context);
     if (!project) return kExitRefused;
-    std::string outside = CheckAgainstProject(check.answers, *report, *project);
+    std::string outside = CheckAgainstProject(check.answers, *project);
     if (!outside.empty()) return UsageError(context, kCommand, outside);
     if (std::optional<std::string> title = arguments.Value(kTitle)) project->title = ProjectTitleOf(*title);
 
     UnattendedSession unattended(std::move(*project));
-    report->entry(unattended.session(), check.answers);
+    report->print(unattended.session(), check.answers);
     return WriteOutput(unattended.PrintedText(), arguments.Value(kOutput), arguments.words[0], context);
 }
 

@@ -107,7 +107,7 @@ void PrintLongRuns(PrintOut& job, Session& session) {
 
 }  // namespace
 
-void RunCableRequirements(Session& session) {
+void PrintCableRequirements(Session& session, const ReportAnswers&) {
     PrintOut job(session);
     PrintCableUse(job, session.project);
     PrintLongRuns(job, session);

@@ -63,7 +63,7 @@ void PrintCircuitListing(Session& session, const ReportAnswers& answers) {
             .Number(patch.circuit(c).load)
             .Column(kWattsColumn)
             .Text(kWatts);
-        if (!job.EndDataLine()) break;
+        if (job.EndPagedLine()) break;
     }
     job.Finish();
 }

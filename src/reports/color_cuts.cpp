@@ -25,7 +25,7 @@ constexpr int kSheetsColumn = 70;
 
 }  // namespace
 
-void RunColorCuts(Session& session) {
+void PrintColorCuts(Session& session, const ReportAnswers&) {
     PrintOut job(session);
     job.SetHeading(kTitle, kColumnHeader);
     job.PrintHeading();

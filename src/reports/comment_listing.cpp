@@ -16,15 +16,14 @@ constexpr int kTextColumn = 6;
 
 }  // namespace
 
-void RunCommentListing(Session& session) {
+void PrintCommentListing(Session& session, const ReportAnswers&) {
     PrintOut job(session);
     job.SetHeading(kTitle, kColumnHeader);
     job.PrintHeading();
     for (int code = 1; code <= Project::kComments; ++code) {
         if (!HasCommentText(session.project, code)) continue;
         job.out().Number(code).Column(kTextColumn).Text(CommentTextOf(session.project, code));
-        job.EndLine();
-        if (job.KeyPressed()) break;
+        if (job.EndUnpagedLine()) break;
     }
     job.Finish();
 }

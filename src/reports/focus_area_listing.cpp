@@ -24,7 +24,7 @@ constexpr int kUpDownLabelColumn = 50;
 
 }  // namespace
 
-void RunFocusAreaListing(Session& session) {
+void PrintFocusAreaListing(Session& session, const ReportAnswers&) {
     session.screen().PrintAt(kTitleRow, 1, kTitle);
     PrintOut job(session);
     job.SetHeading(kTitle, kColumnHeader, &FocusAreaListingHeading);
@@ -46,8 +46,7 @@ void RunFocusAreaListing(Session& session) {
             .Number(std::abs(area.up_down))
             .Column(kUpDownLabelColumn)
             .Text(UpDownLabelOf(area.up_down));
-        job.EndLine();
-        if (job.KeyPressed()) break;
+        if (job.EndUnpagedLine()) break;
     }
     job.Finish();
 }

@@ -78,7 +78,7 @@ struct Tallies {
     }
 };
 
-// Prints a unit's data line and its note line.
+// Prints a unit's data line and its note line, leaving the note line to be ended.
 void PrintUnit(PrintStream& out, const Project& project, int position, int unit_number,
                const TwoferRemarks& remarks) {
     const Unit& unit = UnitOf(project, unit_number);
@@ -99,7 +99,7 @@ void PrintUnit(PrintStream& out, const Project& project, int position, int unit_
         unit.hanging_method == kNormalHang ? std::string_view() : HangingMethodName(unit.hanging_method);
     out.Column(kLinkRemarkColumn).Text(remarks.link);
     out.Column(kCircuitRemarkColumn).Text(remarks.circuit);
-    out.Column(kMethodColumn).Text(method).LineEnd();
+    out.Column(kMethodColumn).Text(method);
 }
 
 // A summary: an empty line, its title with the position label, an empty line, then one line for each
@@ -115,8 +115,7 @@ void PrintSummary(PrintOut& job, std::string_view title, std::string_view label,
         if (counts[i] == 0) continue;
         out.Column(kCountColumn).Number(counts[i]).Column(kSummaryNameColumn);
         write_item(out, static_cast<int>(i));
-        out.LineEnd();
-        if (job.KeyPressed()) break;
+        if (job.EndUnpagedLine()) break;
     }
 }
 
@@ -170,7 +169,7 @@ void PrintHangingList(PrintOut& job, const Project& project, int position, Hangi
         const TwoferRemarks remarks = TwoferRemarksOf(project, u);
         PrintUnit(job.out(), project, position, u, remarks);
         tallies.Add(UnitOf(project, u), remarks);
-        if (job.KeyPressed()) break;
+        if (job.EndUnpagedLine()) break;
     }
     PrintSummaries(job, project, label, tallies);
     job.out().FormFeed();

@@ -26,7 +26,7 @@ constexpr int kFrameSizeColumn = 70;
 
 }  // namespace
 
-void RunInstrumentInventory(Session& session) {
+void PrintInstrumentInventory(Session& session, const ReportAnswers&) {
     session.screen().PrintAt(kTitleRow, 1, kTitle);
     PrintOut job(session);
     job.SetHeading(kTitle, kColumnHeader);

@@ -17,12 +17,8 @@ bool PrintDimmer(PrintOut& job, const Project& project, int dimmer, const Dimmer
     } else {
         WriteDimmerRow(job.out(), project, dimmer, patch.circuits, patch.load);
     }
-    job.EndLine();
     // A key stops the list after this dimmer, once its page has been fed if it is full.
-    const bool stop = job.KeyPressed();
-    job.CountLines(kLinesPerDimmer);
-    job.PageIfFull();
-    return !stop;
+    return !job.EndPagedLine(kLinesPerDimmer);
 }
 
 constexpr PatchListLayout kPatchByCircuits = {

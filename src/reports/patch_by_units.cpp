@@ -17,9 +17,7 @@ constexpr int kRowsPerDimmer = 2;
 bool PrintDimmer(PrintOut& job, const Project& project, int dimmer, const DimmerPatch& patch) {
     if (IsVacantLoad(patch.load)) {
         WriteVacantDimmer(job.out(), project, dimmer);
-        job.EndLine();
-        if (job.KeyPressed()) return false;
-        job.CountLines(kLinesPerRow);
+        if (job.EndCountedLine(kLinesPerRow)) return false;
     } else {
         const std::span<const int16_t> units = patch.units;
         for (int row = 0; row < kRowsPerDimmer; ++row) {
@@ -28,9 +26,7 @@ bool PrintDimmer(PrintOut& job, const Project& project, int dimmer, const Dimmer
             job.EndLine();
             WriteDimmerRow(job.out(), project, dimmer, units.subspan(std::min(first, units.size())),
                            patch.load);
-            job.EndLine();
-            if (job.KeyPressed()) return false;
-            job.CountLines(kLinesPerRow);
+            if (job.EndCountedLine(kLinesPerRow)) return false;
         }
     }
     job.PageIfFull();

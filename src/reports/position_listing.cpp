@@ -27,7 +27,7 @@ constexpr int kUpDownLabelColumn = 61;
 
 }  // namespace
 
-void RunPositionListing(Session& session) {
+void PrintPositionListing(Session& session, const ReportAnswers&) {
     session.screen().PrintAt(kTitleRow, 1, kTitle);
     PrintOut job(session);
     job.SetHeading(kTitle, kColumnHeader, &PositionListingHeading);
@@ -51,8 +51,7 @@ void RunPositionListing(Session& session) {
             .Number(position.up_down_distance)
             .Column(kUpDownLabelColumn)
             .Text(position.up_down_label);
-        job.EndLine();
-        if (job.KeyPressed()) break;
+        if (job.EndUnpagedLine()) break;
     }
     job.Finish();
 }

@@ -1,7 +1,11 @@
-// The print-out menu: the fifteen print-outs and the change of the project title that heads them.
+// The print-out menu: the print-outs of the table it offers and the change of the project title that heads
+// them.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,35 +14,36 @@
 
 namespace rigbook {
 
-// One line of the menu and the print-out behind it. A print-out not built yet has no entry and leads
-// straight back to the menu; the title choice has none either, the menu asks it itself.
+// One line of the menu and the print-out behind it. The title choice has no entry: the menu asks it
+// itself. A choice without an entry leads straight back to the menu.
 struct PrintMenuChoice {
     std::string_view text;
     ReportFunction run;
 };
 
 inline constexpr int kTitleChoice = 14;
+inline constexpr std::string_view kTitleChoiceText = "<14> CHANGE PROJECT TITLE - IDENTIFY THE PRINT - OUTS";
 inline constexpr int kMaxTitleAnswer = 39;
 
-// The menu's choices 1 to 15 in order.
-using PrintMenuTable = std::array<PrintMenuChoice, 15>;
-inline constexpr PrintMenuTable kPrintMenuChoices = {{
-    {"<1> ALL POSITION DATA LISTING", &RunPositionListing},
-    {"<2> CIRCUIT DATA LISTING - INCLUDES CIRCUIT LOADS", &RunCircuitListing},
-    {"<3> INSTRUMENT INVENTORY DETAIL LIST - INCLUDES RENTAL NEEDS", &RunInstrumentInventory},
-    {"<4> ALL FOCUS AREA DATA LISTING", &RunFocusAreaListing},
-    {"<5> COMMENT AND CODES LISTING - KEEP TRACK OF COMMENTS", &RunCommentListing},
-    {"<6> UNITS LISTED IN NUMBER ORDER - FOR USE BY THE DESIGNER", &RunUnitSchedule},
-    {"<7> HANGING LISTS SORTED BY POSITION - FOR USE BY THE ELECTRICIAN", RunHangingLists},
-    {"<8> DIMMER PATCH BY CIRCUITS - THE TRADITIONAL PATCH LIST", &RunPatchByCircuits},
-    {"<9> DIMMER PATCH BY INSTRUMENT NUMBERS - A NONTRADITIONAL PATCH", &RunPatchByUnits},
-    {"<10> COLOR CUT REQUIREMENTS - COLOR NEEDS SORTED BY FRAME SIZE", &RunColorCuts},
-    {"<11> CABLE REQUIREMENTS AND LONG RUN DETAIL - TRACK BUNDLES OR MULTI'S", &RunCableRequirements},
-    {"<12> UNITS WITH UNASSIGNED CIRCUITS LISTING", &RunUnassignedCircuits},
-    {"<13> UNITS WITH UNASSIGNED DIMMERS LISTING", &RunUnassignedDimmers},
-    {"<14> CHANGE PROJECT TITLE - IDENTIFY THE PRINT - OUTS", nullptr},
-    {"<15> UNITS LISTED IN ORDER BY DIMMERS - DIMMER LOAD DETAIL", &RunUnitsByDimmer},
-}};
+// The print-outs the menu offers, and with the title choice all its choices.
+inline constexpr size_t kMenuReports = static_cast<size_t>(
+    std::ranges::count_if(kReports, [](const Report& report) { return !report.menu_text.empty(); }));
+using PrintMenuTable = std::array<PrintMenuChoice, kMenuReports + 1>;
+
+// The menu's choices in order: the print-outs of the table that the menu offers, with the title choice
+// among them in its place.
+constexpr PrintMenuTable PrintMenuOf(std::span<const Report> reports) {
+    PrintMenuTable menu{};
+    size_t choice = 0;
+    for (const Report& report : reports) {
+        if (report.menu_text.empty()) continue;
+        if (choice + 1 == kTitleChoice) menu[choice++] = {kTitleChoiceText, nullptr};
+        menu[choice++] = {report.menu_text, report.run};
+    }
+    return menu;
+}
+inline constexpr PrintMenuTable kPrintMenuChoices = PrintMenuOf(kReports);
+static_assert(kPrintMenuChoices[kTitleChoice - 1].text == kTitleChoiceText, "the title choice has its place");
 
 // The project title that an answer to the title choice gives: "PROJECT TITLE = " followed by at most 39
 // characters of the answer.

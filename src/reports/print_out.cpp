@@ -4,17 +4,13 @@
 namespace rigbook {
 
 PrintOut::PrintOut(Session& session, bool wide) : session_(session) {
-    SetWide(wide);
+    out_.set_width(wide ? PrintStream::kWideWidth : PrintStream::kNarrowWidth);
 }
 
 void PrintOut::SetHeading(std::string_view title, std::string_view column_header, HeadingWriter writer) {
     title_ = title;
     column_header_ = column_header;
     heading_writer_ = writer;
-}
-
-void PrintOut::SetWide(bool wide) {
-    out_.set_width(wide ? PrintStream::kWideWidth : PrintStream::kNarrowWidth);
 }
 
 void PrintOut::PrintHeading() {
@@ -28,20 +24,25 @@ void PrintOut::StartDataLine() {
     if (heading_due_) PrintHeading();
 }
 
-bool PrintOut::EndDataLine() {
-    out_.LineEnd();
-    if (KeyPressed()) stopped_ = true;
-    CountLines();
-    PageIfFull();
-    return !stopped_;
-}
-
 bool PrintOut::KeyPressed() {
     return session_.console().PollKey();
 }
 
-void PrintOut::CountLines(int lines) {
-    page_lines_ += lines;
+bool PrintOut::EndUnpagedLine() {
+    out_.LineEnd();
+    return KeyPressed();
+}
+
+bool PrintOut::EndCountedLine(int counted) {
+    const bool key = EndUnpagedLine();
+    page_lines_ += counted;
+    return key;
+}
+
+bool PrintOut::EndPagedLine(int counted) {
+    const bool key = EndCountedLine(counted);
+    PageIfFull();
+    return key;
 }
 
 void PrintOut::PageIfFull() {

@@ -1,20 +1,34 @@
 // One print-out as one printer job: its text is collected through a PrintStream and handed to the printer
 // whole at the end. It prints the heading at the top of each page, counts the data lines of a page, feeds
-// the paper after 50 of them, and looks for the stop key after each data line.
+// the paper after 50 of them, and takes the stop key.
 //
-// A report's plain loop:
+// A paged report (the circuit listing, the unit lists, the patch by circuits):
 //     PrintOut job(session, wide);
 //     job.SetHeading(kTitle, kColumnHeader);
 //     for (each record to list) {
-//         job.StartDataLine();            // the heading, when the page is new
-//         job.out().Column(6).Text(...);  // the line's items
-//         if (!job.EndDataLine()) break;  // the stop key was pressed
+//         job.StartDataLine();                // the heading, when the page is new
+//         job.out().Column(6).Text(...);      // the line's items
+//         if (job.EndPagedLine()) break;      // counted, paged; a key ends the list after this line
 //     }
-//     job.Finish();                       // closing form feed, back to 80 columns, one job to the printer
+//     job.Finish();                           // closing form feed, back to 80 columns, one job to the
+//     printer
 //
-// A report whose lines do not fit that loop uses the pieces instead: EndLine, KeyPressed (one look, for
-// that look only), CountLines and PageIfFull, so that it can look for the key before a line, stop one
-// section and go on with the next, count two lines per record, or page only after a record's rows.
+// A report that runs on over page ends prints its heading once and looks for the key after each line:
+//     job.PrintHeading();
+//     for (each record to list) {
+//         job.out()...;
+//         if (job.EndUnpagedLine()) break;
+//     }
+//
+// A report that lets the line under way print before it stops looks first:
+//     const bool stop = job.KeyPressed();
+//     job.out()...;
+//     job.EndLine();
+//     if (stop) break;
+//
+// A record of several rows that is paged only after its last row (the patch by units) ends each row with
+// EndCountedLine and calls PageIfFull after the record. What a key stops (the list, one dimmer, one
+// summary) is always the report's to decide.
 #pragma once
 
 #include <string>
@@ -47,34 +61,30 @@ public:
     // writer is given.
     void SetHeading(std::string_view title, std::string_view column_header,
                     HeadingWriter writer = &ReportHeading);
-    // Makes the print-out 130 columns wide, or 80.
-    void SetWide(bool wide);
     // Shows the banner afresh on the screen and prints the heading now, at the top of the page.
     void PrintHeading();
 
     // Before a data line: prints the heading when the page has none yet.
     void StartDataLine();
-    // Ends a data line: the line end, one look for the stop key, and the count of the page. False once the
-    // stop key has been pressed, so that the report prints no further line.
-    bool EndDataLine();
 
     // Ends the line being printed.
     void EndLine() { out_.LineEnd(); }
-    // One look for a waiting key, without waiting; a waiting key is taken. True for this look only: what
-    // the key stops is the report's to decide.
+    // One look for a waiting key, without waiting; a waiting key is taken. True for this look only.
     bool KeyPressed();
-    // Counts printed data lines on the current page.
-    void CountLines(int lines = 1);
+    // Ends a line of a report that is not paged: the line end and one look for the key. True when a key was
+    // waiting.
+    bool EndUnpagedLine();
+    // Ends a line that counts on the page (a line with the empty one before it counts 2): the line end, one
+    // look for the key, and the count. True when a key was waiting.
+    bool EndCountedLine(int counted);
+    // The same, then the page fed when it is full. True when a key was waiting.
+    bool EndPagedLine(int counted = 1);
     // When the page holds 50 counted lines or more: a form feed, and the next data line gets a heading.
     void PageIfFull();
-    // Whether EndDataLine has met the stop key.
-    bool stopped() const { return stopped_; }
 
     // Ends the print-out with its form feed, sets the width back to 80 and hands the whole text to the
     // printer as one job.
     PrintResult Finish();
-    // The job's text so far.
-    const std::string& text() const { return text_.text(); }
 
 private:
     Session& session_;
@@ -85,7 +95,6 @@ private:
     HeadingWriter heading_writer_ = nullptr;
     bool heading_due_ = true;
     int page_lines_ = 0;
-    bool stopped_ = false;
     bool finished_ = false;
     PrintResult result_;
 };

@@ -35,19 +35,18 @@ void PrintUnassignedUnits(Session& session, const UnassignedList& list) {
         const Unit& unit = project.units[u];
         if (!IsPlaced(unit) || unit.*list.field > 0) continue;
         job.out().Text(list.line_text).Number(u);
-        job.EndLine();
-        if (job.KeyPressed()) break;
+        if (job.EndUnpagedLine()) break;
     }
     job.Finish();
 }
 
 }  // namespace
 
-void RunUnassignedCircuits(Session& session) {
+void PrintUnassignedCircuits(Session& session, const ReportAnswers&) {
     PrintUnassignedUnits(session, kNoCircuit);
 }
 
-void RunUnassignedDimmers(Session& session) {
+void PrintUnassignedDimmers(Session& session, const ReportAnswers&) {
     PrintUnassignedUnits(session, kNoDimmer);
 }
 

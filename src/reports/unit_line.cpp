@@ -64,11 +64,7 @@ void WriteUnitLine(PrintStream& out, const Project& project, int unit_number, co
 bool PrintUnitLine(PrintOut& job, const Project& project, int unit_number, const UnitLineLayout& layout) {
     job.StartDataLine();
     WriteUnitLine(job.out(), project, unit_number, layout);
-    job.EndLine();
-    const bool key = job.KeyPressed();
-    job.CountLines();
-    job.PageIfFull();
-    return key;
+    return job.EndPagedLine();
 }
 
 bool AskUnitListWidth(Session& session, std::string_view screen_title) {

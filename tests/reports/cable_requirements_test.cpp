@@ -17,7 +17,7 @@ TEST(CableRequirementsTest, AKeyEndsTheCableUseAndTheLongRunsPrintInFull) {
     ScriptedSession session;
     session.project() = VenueFixture();
     session.Script({kStopKey});
-    ASSERT_TRUE(session.Run(&RunCableRequirements));
+    ASSERT_TRUE(session.Run(&RunWithNoQuestions<&PrintCableRequirements>));
     ASSERT_EQ(session.printer().jobs().size(), 1u);
     // The cable use is its heading (5 lines), 9 lines of cables and its form feed; the long runs follow.
     const std::string whole = TestDataText("cable_requirements.txt");

@@ -26,7 +26,7 @@ TEST(ColorCutsTest, TheTallyHoldsTwoHundredColorsAndSaysSoAfterTheLast) {
         const std::vector<ColorCuts> tally = TallyColorCuts(project);
         ASSERT_EQ(tally.size(), c.listed) << c.colors;
         EXPECT_EQ(tally.back().color, 1000 + static_cast<int>(c.listed)) << c.colors;
-        ASSERT_TRUE(session.Run(&RunColorCuts));
+        ASSERT_TRUE(session.Run(&RunWithNoQuestions<&PrintColorCuts>));
         const std::string& job = session.printer().jobs().at(0);
         // The warning follows the last colour's line and its empty line, just before the form feed.
         const std::string last_color = " " + std::to_string(1000 + c.listed) + " ";
@@ -48,7 +48,7 @@ TEST(ColorCutsTest, AKeyEndsTheListAfterTheColorsLine) {
     ScriptedSession session;
     session.project() = VenueFixture();
     session.Script({kStopKey});
-    ASSERT_TRUE(session.Run(&RunColorCuts));
+    ASSERT_TRUE(session.Run(&RunWithNoQuestions<&PrintColorCuts>));
     ASSERT_EQ(session.printer().jobs().size(), 1u);
     EXPECT_EQ(session.printer().jobs()[0], JobPart(TestDataText("color_cuts.txt"), 0, 7) + "\f\r\n");
 }

@@ -17,7 +17,7 @@ TEST(InstrumentInventoryTest, WithNoTypeDefinedOnlyTheHeading) {
     ScriptedSession session;
     session.project() = VenueFixture();
     for (InstrumentType& type : session.project().instrument_types) type.wattage = 0;
-    ASSERT_TRUE(session.Run(&RunInstrumentInventory));
+    ASSERT_TRUE(session.Run(&RunWithNoQuestions<&PrintInstrumentInventory>));
     ASSERT_EQ(session.printer().jobs().size(), 1u);
     EXPECT_EQ(session.printer().jobs()[0],
               JobPart(TestDataText("instrument_inventory.txt"), 0, 5) + "\f\r\n");

@@ -6,8 +6,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "reports/print_out.h"
+#include "reports/reports.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {
@@ -42,7 +44,7 @@ YOUR CHOICE                            ?
 
 constexpr std::string_view kTitlePrompt = "PROJECT TITLE = ";
 
-// The menu with no print-out built behind any choice.
+// The menu with no print-out behind any choice.
 PrintMenuTable NothingBuilt() {
     PrintMenuTable menu = kPrintMenuChoices;
     for (PrintMenuChoice& choice : menu) choice.run = nullptr;
@@ -55,7 +57,7 @@ PrintMenuTable ReportsWithTitleLine() {
     reports[5].run = [](Session& session) {
         PrintOut job(session);
         job.out().Text(session.project.title);
-        job.EndDataLine();
+        job.EndPagedLine();
         job.Finish();
     };
     return reports;
@@ -98,7 +100,28 @@ TEST(PrintMenuTest, RefusesAnswersOutsideItsChoicesWithoutRedrawing) {
     }
 }
 
-TEST(PrintMenuTest, AChoiceNotBuiltYetDrawsTheMenuAgain) {
+// Each print-out of the table that the menu offers is the choice its line names, and the menu runs its
+// entry; the title choice stays the menu's own.
+TEST(PrintMenuTest, OffersThePrintOutsOfTheTableAtTheirNumbers) {
+    size_t offered = 0;
+    for (const Report& report : kReports) {
+        if (report.menu_text.empty()) continue;
+        ++offered;
+        const size_t close = report.menu_text.find('>');
+        ASSERT_EQ(report.menu_text[0], '<') << report.word;
+        const int choice = std::stoi(std::string(report.menu_text.substr(1, close - 1)));
+        ASSERT_GE(choice, 1) << report.word;
+        ASSERT_LE(choice, static_cast<int>(kPrintMenuChoices.size())) << report.word;
+        EXPECT_NE(choice, kTitleChoice) << report.word;
+        EXPECT_EQ(kPrintMenuChoices[choice - 1].text, report.menu_text) << report.word;
+        EXPECT_EQ(kPrintMenuChoices[choice - 1].run, report.run) << report.word;
+        EXPECT_NE(report.run, nullptr) << report.word;
+    }
+    EXPECT_EQ(offered + 1, kPrintMenuChoices.size());
+    EXPECT_EQ(kPrintMenuChoices[kTitleChoice - 1].run, nullptr);
+}
+
+TEST(PrintMenuTest, AChoiceWithoutAnEntryDrawsTheMenuAgain) {
     ScriptedSession session;
     session.Script({"3", kMenu});
     EXPECT_TRUE(session.Run([](Session& s) { RunPrintMenuWith(s, NothingBuilt()); }));

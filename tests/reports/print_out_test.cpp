@@ -36,7 +36,7 @@ void PrintNumbers(Session& session, int count, bool wide = false) {
     for (int n = 1; n <= count; ++n) {
         job.StartDataLine();
         job.out().Number(n);
-        if (!job.EndDataLine()) break;
+        if (job.EndPagedLine()) break;
     }
     job.Finish();
 }
@@ -96,8 +96,7 @@ TEST(PrintOutTest, WideOrNarrowAsAskedEvenWhenStopped) {
             PrintOut job(s, wide);
             EXPECT_EQ(job.out().width(), wide ? 130 : 80);
             job.out().Text(line100);
-            job.EndDataLine();
-            EXPECT_EQ(job.stopped(), wide);
+            EXPECT_EQ(job.EndPagedLine(), wide);
             job.Finish();
         }
     }));
@@ -120,9 +119,8 @@ TEST(PrintOutTest, AHeadingOfItsOwnAndCountsOfMoreThanOneLine) {
         job.SetHeading("", "", &SecondBannerLineOnly);
         for (int n = 1; n <= 26; ++n) {
             job.StartDataLine();
-            job.out().Number(n).LineEnd();
-            job.CountLines(2);
-            job.PageIfFull();
+            job.out().Number(n);
+            job.EndPagedLine(2);
         }
         EXPECT_EQ(job.Finish().message, "PRINTED TO MEMORY");
         // A second Finish hands over nothing more.

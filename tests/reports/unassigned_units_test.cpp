@@ -33,8 +33,10 @@ struct List {
     const char* first_line;
 };
 constexpr List kLists[] = {
-    {"circuits", &RunUnassignedCircuits, "unassigned_circuits.txt", "UNASSIGNED CIRCUIT ON UNIT - 4 \r\n"},
-    {"dimmers", &RunUnassignedDimmers, "unassigned_dimmers.txt", "UNASSIGNED DIMMER ON UNIT -  5 \r\n"},
+    {"circuits", &RunWithNoQuestions<&PrintUnassignedCircuits>, "unassigned_circuits.txt",
+     "UNASSIGNED CIRCUIT ON UNIT - 4 \r\n"},
+    {"dimmers", &RunWithNoQuestions<&PrintUnassignedDimmers>, "unassigned_dimmers.txt",
+     "UNASSIGNED DIMMER ON UNIT -  5 \r\n"},
 };
 
 TEST(UnassignedUnitsTest, WholeJobs) {

@@ -40,10 +40,15 @@ TEST(VenueListingsTest, AKeyEndsTheListingAfterItsLineWithTheFormFeed) {
         int title_row;
         std::string screen_title;
     } cases[] = {
-        {"position_listing.txt", &RunPositionListing, {}, 11, 21, "POSITION DATA"},
+        {"position_listing.txt", &RunWithNoQuestions<&PrintPositionListing>, {}, 11, 21, "POSITION DATA"},
         {"circuit_listing.txt", &RunCircuitListing, {kGoOn, kGoOn}, 5, 22, "CIRCUIT LOCATIONS"},
-        {"focus_area_listing.txt", &RunFocusAreaListing, {}, 9, 21, "FOCUS AREA DATA LISTING"},
-        {"comment_listing.txt", &RunCommentListing, {}, 5, 21, ""},
+        {"focus_area_listing.txt",
+         &RunWithNoQuestions<&PrintFocusAreaListing>,
+         {},
+         9,
+         21,
+         "FOCUS AREA DATA LISTING"},
+        {"comment_listing.txt", &RunWithNoQuestions<&PrintCommentListing>, {}, 5, 21, ""},
     };
     for (const Case& c : cases) {
         ScriptedSession session;

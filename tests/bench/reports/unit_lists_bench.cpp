@@ -41,12 +41,12 @@ void BM_UnitsByDimmer(benchmark::State& state) {
 BENCHMARK(BM_UnitsByDimmer)->ArgName("wide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_UnassignedCircuits(benchmark::State& state) {
-    testing::TimeReport(state, NothingPatched(), RunUnassignedCircuits);
+    testing::TimeReport(state, NothingPatched(), &RunWithNoQuestions<&PrintUnassignedCircuits>);
 }
 BENCHMARK(BM_UnassignedCircuits)->Unit(benchmark::kMillisecond);
 
 void BM_UnassignedDimmers(benchmark::State& state) {
-    testing::TimeReport(state, NothingPatched(), RunUnassignedDimmers);
+    testing::TimeReport(state, NothingPatched(), &RunWithNoQuestions<&PrintUnassignedDimmers>);
 }
 BENCHMARK(BM_UnassignedDimmers)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,7 @@ const Project& Largest() {
 }
 
 void BM_PositionListing(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunPositionListing);
+    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintPositionListing>);
 }
 BENCHMARK(BM_PositionListing)->Unit(benchmark::kMillisecond);
 
@@ -25,27 +25,27 @@ void BM_CircuitListing(benchmark::State& state) {
 BENCHMARK(BM_CircuitListing)->Unit(benchmark::kMillisecond);
 
 void BM_InstrumentInventory(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunInstrumentInventory);
+    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintInstrumentInventory>);
 }
 BENCHMARK(BM_InstrumentInventory)->Unit(benchmark::kMillisecond);
 
 void BM_FocusAreaListing(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunFocusAreaListing);
+    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintFocusAreaListing>);
 }
 BENCHMARK(BM_FocusAreaListing)->Unit(benchmark::kMillisecond);
 
 void BM_CommentListing(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunCommentListing);
+    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintCommentListing>);
 }
 BENCHMARK(BM_CommentListing)->Unit(benchmark::kMillisecond);
 
 void BM_ColorCuts(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunColorCuts);
+    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintColorCuts>);
 }
 BENCHMARK(BM_ColorCuts)->Unit(benchmark::kMillisecond);
 
 void BM_CableRequirements(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunCableRequirements);
+    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintCableRequirements>);
 }
 BENCHMARK(BM_CableRequirements)->Unit(benchmark::kMillisecond);
 

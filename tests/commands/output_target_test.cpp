@@ -22,7 +22,8 @@ TEST(OutputTargetTest, NoNameThatTheLookupMatchesToTheProjectIsWritten) {
     for (const char* output : {"show.dat", "SHOW.DAT", "Show.Dat", "SHOW", "show", "./SHOW.DAT"}) {
         CommandRun run = RunCommand({"print", "show.dat", "schedule", "--output", output});
         EXPECT_EQ(run.status, 1) << output;
-        EXPECT_EQ(run.err.rfind("rigbook: will not write over the project file ", 0), 0u) << output << run.err;
+        EXPECT_EQ(run.err.rfind("rigbook: will not write over the project file ", 0), 0u)
+            << output << run.err;
         EXPECT_TRUE(fs::exists("show.dat")) << output;
         EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << output;
     }
@@ -36,7 +37,8 @@ TEST(OutputTargetTest, StandardOutputRedirectedToALogIsAddedToNotReplaced) {
     WriteText("log.txt", "EARLIER LINES\n");
     const std::string positions = RunBinary(session.directory(), "print DEMO.DAT positions").out;
     ASSERT_NE(positions, "");
-    CommandRun run = RunBinary(session.directory(), "print DEMO.DAT positions --output /dev/stdout >> log.txt");
+    CommandRun run =
+        RunBinary(session.directory(), "print DEMO.DAT positions --output /dev/stdout >> log.txt");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadText("log.txt"), "EARLIER LINES\n" + positions);
     EXPECT_EQ(RunBinary(session.directory(), "print DEMO.DAT positions --output -").out, positions);

@@ -2,8 +2,8 @@
 // stands, and files whose mode forbids writing left alone, whoever runs rigbook.
 #include "storage/output_file.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,9 +25,9 @@ TEST(OutputFileTest, PathsThatNameADescriptorAreKnown) {
         const char* path;
         std::optional<int> descriptor;
     } cases[] = {
-        {"/dev/stdout", 1},   {"/dev/stderr", 2},          {"/dev/stdin", 0},     {"/dev/fd/1", 1},
-        {"/dev/fd/17", 17},   {"/proc/self/fd/2", 2},      {"/dev/fd/", {}},      {"/dev/fd/1x", {}},
-        {"/dev/null", {}},    {"stdout", {}},              {"/dev/stdout2", {}},  {"OUT.TXT", {}},
+        {"/dev/stdout", 1}, {"/dev/stderr", 2},     {"/dev/stdin", 0},    {"/dev/fd/1", 1},
+        {"/dev/fd/17", 17}, {"/proc/self/fd/2", 2}, {"/dev/fd/", {}},     {"/dev/fd/1x", {}},
+        {"/dev/null", {}},  {"stdout", {}},         {"/dev/stdout2", {}}, {"OUT.TXT", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(DescriptorOfPath(c.path), c.descriptor) << c.path;
 }

@@ -18,7 +18,6 @@ struct PrintMenuChoice {
 };
 
 inline constexpr int kTitleChoice = 14;
-inline constexpr int kMaxTitleAnswer = 39;
 
 // The menu's choices 1 to 15 in order.
 using PrintMenuTable = std::array<PrintMenuChoice, 15>;
@@ -39,10 +38,6 @@ inline constexpr PrintMenuTable kPrintMenuChoices = {{
     {"<14> CHANGE PROJECT TITLE - IDENTIFY THE PRINT - OUTS", nullptr},
     {"<15> UNITS LISTED IN ORDER BY DIMMERS - DIMMER LOAD DETAIL", &RunUnitsByDimmer},
 }};
-
-// The project title that an answer to the title choice gives: "PROJECT TITLE = " followed by at most 39
-// characters of the answer.
-std::string ProjectTitleOf(std::string_view answer);
 
 // Runs the print-out menu until a navigation key returns to the main menu.
 void RunPrintMenu(Session& session);

@@ -27,7 +27,7 @@ enum class NavigationKey { kNone = 0, kGoOn = 1, kSkip = 2, kBack = 3, kCopy = 4
 // ("0" for an empty answer).
 struct TypedAnswer {
     NavigationKey key = NavigationKey::kNone;
-    std::string text;  // the navigation word or the answer
+    std::string text;    // the navigation word or the answer
     bool empty = false;  // nothing was typed: text reads "0"
 };
 

@@ -7,11 +7,11 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "commands/command_line.h"
+#include "commands/program_start.h"
 #include "commands/project_argument.h"
 #include "model/project.h"
 #include "platform/clock.h"
@@ -24,19 +24,7 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kTerminalError = 1;
-constexpr int kRefusedFile = 1;
-constexpr const char* kUsage = "usage: rigbook [--printer COMMAND] [SHOW.DAT]\n";
-constexpr const char* kUsageOptions =
-    "       rigbook --help | --version\n"
-    "\n"
-    "Start rigbook in the directory that holds the project files (*.DAT).\n"
-    "  SHOW.DAT           start with this project read, as main menu choice 7 reads it\n"
-    "  --printer COMMAND  pipe each print-out to COMMAND (for example: lp)\n"
-    "                     instead of writing it to the next free PRINTnnn.TXT\n"
-    "  -h, --help         show this help ('rigbook print --help' and so on for a command)\n"
-    "  --version          show the version\n";
+constexpr const char* kNoTerminal = "rigbook: needs an interactive terminal\n";
 
 // After the terminal has gone away: the project in memory, when it holds work that was never saved, goes to
 // a rescue file in the directory rigbook was started in, or in the first place after it that takes one. The
@@ -60,57 +48,19 @@ int main(int argc, char** argv) {
     rigbook::SystemClock clock;
     rigbook::CommandContext command{std::cout, std::cerr, clock};
     if (std::optional<int> status = rigbook::RunCommandLine(arguments, command)) return *status;
+    rigbook::ProgramStart start = rigbook::StartProgram(arguments, command);
+    if (start.status) return *start.status;
+    const std::string& printer_command = start.printer_command;
+    const std::string& show_file = start.show_file;
+    auto project = std::make_unique<rigbook::Project>(std::move(start.project));
 
-    std::string printer_command;
-    std::string show_file;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view option = argv[i];
-        if (option == "--help" || option == "-h") {
-            std::fputs(kUsage, stdout);
-            std::fputs(rigbook::CommandUsage().c_str(), stdout);
-            std::fputs(kUsageOptions, stdout);
-            return 0;
-        }
-        if (option == "--version") {
-            std::printf("rigbook %s\n", RIGBOOK_VERSION);
-            return 0;
-        }
-        if (option == "--printer") {
-            if (i + 1 == argc) {
-                std::fputs("rigbook: option '--printer' needs a COMMAND (try --help)\n", stderr);
-                return kUsageError;
-            }
-            printer_command = argv[++i];
-            continue;
-        }
-        if (!option.empty() && option.front() != '-') {
-            if (show_file.empty()) {
-                show_file = option;
-                continue;
-            }
-            std::fprintf(stderr, "rigbook: unknown command '%s' (commands: %s; or one SHOW.DAT to open)\n",
-                         show_file.c_str(), rigbook::CommandList().c_str());
-            return kUsageError;
-        }
-        std::fprintf(stderr, "rigbook: unknown option '%s' (try --help)\n", argv[i]);
-        return kUsageError;
-    }
-    auto project = std::make_unique<rigbook::Project>(rigbook::NewProject(clock.Today()));
-    if (!show_file.empty()) {
-        rigbook::ProjectFileRead read = rigbook::ReadProjectArgument(show_file, *project);
-        if (!read.project) {
-            std::fprintf(stderr, "rigbook: %s\n", read.refusal.c_str());
-            return kRefusedFile;
-        }
-        *project = std::move(*read.project);
-    }
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fputs("rigbook: needs an interactive terminal\n", stderr);
-        return kUsageError;
+        std::fputs(kNoTerminal, stderr);
+        return rigbook::kExitRefused;
     }
     if (std::string unsuitable = rigbook::TerminalConsole::Unsuitable(); !unsuitable.empty()) {
         std::fprintf(stderr, "%s\n", unsuitable.c_str());
-        return kTerminalError;
+        return rigbook::kExitRefused;
     }
     std::error_code error;
     std::filesystem::path start_directory = std::filesystem::current_path(error);
@@ -140,7 +90,7 @@ int main(int argc, char** argv) {
         // ask about saving, so unsaved work goes to a rescue file.
         std::fprintf(stderr, "rigbook: %s\n", lost.what());
         RescueUnsavedWork(start_directory, files, *project);
-        return kTerminalError;
+        return rigbook::kExitRefused;
     }
-    return 0;
+    return rigbook::kExitDone;
 }

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <ostream>
 #include <system_error>
+#include <utility>
 
 #include "commands/project_argument.h"
+#include "reports/project_title.h"
 #include "storage/disk.h"
 #include "storage/output_file.h"
 
@@ -14,30 +16,47 @@ namespace rigbook {
 
 namespace {
 
-// The output path that means standard output, as for most Unix tools.
-constexpr std::string_view kStandardOutput = "-";
+// "needs one FILE.DAT", "needs FILE.DAT and REPORT".
+std::string NeededWords(std::span<const std::string_view> words) {
+    if (words.size() == 1) return "needs one " + std::string(words.front());
+    std::string needed = "needs ";
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) needed += i + 1 == words.size() ? " and " : ", ";
+        needed += words[i];
+    }
+    return needed;
+}
 
 }  // namespace
 
 int UsageError(CommandContext& context, std::string_view command, std::string_view message) {
-    context.err << "rigbook " << command << ": " << message << '\n';
+    context.err << "rigbook" << (command.empty() ? "" : " ") << command << ": " << message << '\n';
     return kExitUsage;
 }
 
-CommandStart StartCommand(std::span<const std::string> arguments, std::span<const OptionSpec> options,
-                          std::string_view command, std::string_view word_name,
-                          void (*help)(std::ostream& out), CommandContext& context) {
-    CommandStart start{ParseCommandArguments(arguments, options), std::nullopt};
+CommandStart StartCommand(std::span<const std::string> arguments, const CommandFrame& frame,
+                          CommandContext& context) {
+    CommandStart start{ParseCommandArguments(arguments, frame.options), std::nullopt, std::nullopt};
     const CommandArguments& parsed = start.arguments;
     if (!parsed.error.empty()) {
-        start.status = UsageError(context, command, parsed.error);
+        start.status = UsageError(context, frame.command, parsed.error);
     } else if (parsed.help) {
-        help(context.out);
+        frame.help(context.out);
+        context.out << '\n' << frame.exit_statuses;
         start.status = kExitDone;
-    } else if (parsed.words.size() != 2) {
-        start.status = UsageError(context, command,
-                                  "needs FILE.DAT and " + std::string(word_name) + " (try 'rigbook " +
-                                      std::string(command) + " --help')");
+    } else if (parsed.words.size() != frame.words.size()) {
+        start.status = UsageError(
+            context, frame.command,
+            NeededWords(frame.words) + " (try 'rigbook " + std::string(frame.command) + " --help')");
+    } else if (std::optional<std::string> title = parsed.Value(kTitleOption.name)) {
+        TitleAnswer answer = ProjectTitleOf(*title);
+        if (answer.key == NavigationKey::kNone) {
+            start.title = std::move(answer.title);
+        } else {
+            start.status = UsageError(
+                context, frame.command,
+                std::string(kTitleOption.name) + " '" + *title + "': a navigation word is not a title");
+        }
     }
     return start;
 }
@@ -50,6 +69,12 @@ std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext
         context.err << '\n';
     }
     return std::move(read.project);
+}
+
+std::optional<Project> ReadCommandProject(const CommandStart& start, CommandContext& context) {
+    std::optional<Project> project = ReadProjectArgument(start.arguments.words.front(), context);
+    if (project && start.title) project->title = *start.title;
+    return project;
 }
 
 int WriteOutput(std::string_view text, const std::optional<std::string>& path, std::string_view project_file,

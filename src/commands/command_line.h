@@ -32,7 +32,7 @@ std::optional<int> RunCommandLine(std::span<const std::string> arguments, Comman
 
 // One usage line for each command, for the program's --help.
 std::string CommandUsage();
-// The command words joined by ", ", as a message names them.
+// The command words as messages list them: "print, export, plot".
 std::string CommandList();
 
 }  // namespace rigbook

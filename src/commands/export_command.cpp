@@ -13,8 +13,8 @@ namespace rigbook {
 
 namespace {
 
-constexpr std::string_view kOutput = "--output";
-constexpr std::array<OptionSpec, 1> kOptions = {{{kOutput, "PATH"}}};
+constexpr std::array kOptions = {kOutputOption};
+constexpr std::array<std::string_view, 2> kWords = {"FILE.DAT", "TABLE"};
 
 struct ExportTable {
     std::string_view word;
@@ -44,12 +44,15 @@ void WriteHelp(std::ostream& out) {
            "\n"
            "Tables:\n";
     for (const ExportTable& table : kTables) out << HelpLine(table.word, table.contents);
+    out << "\nOptions:\n" << OptionsHelp(kOptions);
 }
+
+constexpr CommandFrame kFrame{kCommand, kWords, kOptions, &WriteHelp};
 
 }  // namespace
 
 int RunExportCommand(std::span<const std::string> argument_list, CommandContext& context) {
-    const CommandStart start = StartCommand(argument_list, kOptions, kCommand, "TABLE", &WriteHelp, context);
+    const CommandStart start = StartCommand(argument_list, kFrame, context);
     if (start.status) return *start.status;
     const CommandArguments& arguments = start.arguments;
     auto table = std::find_if(kTables.begin(), kTables.end(),
@@ -58,9 +61,10 @@ int RunExportCommand(std::span<const std::string> argument_list, CommandContext&
         return UsageError(context, kCommand,
                           "unknown table '" + arguments.words[1] + "' (tables: " + TableList() + ")");
     }
-    std::optional<Project> project = ReadProjectArgument(arguments.words[0], context);
+    std::optional<Project> project = ReadCommandProject(start, context);
     if (!project) return kExitRefused;
-    return WriteOutput(table->csv(*project), arguments.Value(kOutput), arguments.words[0], context);
+    return WriteOutput(table->csv(*project), arguments.Value(kOutputOption.name), arguments.words[0],
+                       context);
 }
 
 }  // namespace rigbook

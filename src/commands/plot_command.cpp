@@ -6,41 +6,39 @@
 
 #include "commands/command_arguments.h"
 #include "plot/svg_plot.h"
+#include "reports/project_title.h"
 
 namespace rigbook {
 
 namespace {
 
 constexpr std::string_view kCommand = "plot";
-constexpr std::string_view kOutput = "--output";
-constexpr std::string_view kTitle = "--title";
-constexpr std::array<OptionSpec, 2> kOptions = {{{kOutput, "PATH"}, {kTitle, "TEXT"}}};
-constexpr std::string_view kHelp =
-    "usage: rigbook plot FILE.DAT [--output PATH] [--title TEXT]\n"
-    "\n"
-    "Writes the light plot of the project in FILE.DAT (read as the data save screen reads it)\n"
-    "as an SVG picture, to standard output unless --output names a file.\n"
-    "  --output PATH  write the picture to PATH instead\n"
-    "  --title TEXT   the project title of the title block\n";
+constexpr std::array kOptions = {kOutputOption, kTitleOption};
+constexpr std::array<std::string_view, 1> kWords = {"FILE.DAT"};
+
+void WriteHelp(std::ostream& out) {
+    out << "usage: rigbook plot FILE.DAT [--output PATH] [--title TEXT]\n"
+           "\n"
+           "Writes the light plot of the project in FILE.DAT (read as the data save screen reads it)\n"
+           "as an SVG picture, to standard output unless --output names a file. The title block\n"
+           "names the production as --title gives it (\"A NO NAME PROJECT\" without one).\n"
+           "\n"
+           "Options:\n"
+        << OptionsHelp(kOptions);
+}
+
+constexpr CommandFrame kFrame{kCommand, kWords, kOptions, &WriteHelp};
 
 }  // namespace
 
 int RunPlotCommand(std::span<const std::string> argument_list, CommandContext& context) {
-    const CommandArguments arguments = ParseCommandArguments(argument_list, kOptions);
-    if (!arguments.error.empty()) return UsageError(context, kCommand, arguments.error);
-    if (arguments.help) {
-        context.out << kHelp;
-        return kExitDone;
-    }
-    if (arguments.words.size() != 1) {
-        return UsageError(context, kCommand, "needs one FILE.DAT (try 'rigbook plot --help')");
-    }
-    const std::string& project_file = arguments.words[0];
-    std::optional<Project> project = ReadProjectArgument(project_file, context);
+    const CommandStart start = StartCommand(argument_list, kFrame, context);
+    if (start.status) return *start.status;
+    const std::string& project_file = start.arguments.words[0];
+    std::optional<Project> project = ReadCommandProject(start, context);
     if (!project) return kExitRefused;
-    const std::string title = arguments.Value(kTitle).value_or(project->title);
-    return WriteOutput(SvgPlot(*project, title, project->date), arguments.Value(kOutput), project_file,
-                       context);
+    return WriteOutput(SvgPlot(*project, TitleName(project->title), project->date),
+                       start.arguments.Value(kOutputOption.name), project_file, context);
 }
 
 }  // namespace rigbook

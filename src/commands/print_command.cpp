@@ -29,17 +29,21 @@ constexpr std::string_view kRange = "--range";
 constexpr std::string_view kFrom = "--from";
 constexpr std::string_view kPositions = "--positions";
 constexpr std::string_view kThreefers = "--threefers";
-constexpr std::string_view kTitle = "--title";
-constexpr std::string_view kOutput = "--output";
 constexpr std::array<OptionSpec, 7> kOptions = {{
-    {kWide, ""},
-    {kRange, "LOW-HIGH"},
-    {kFrom, "stage-right|stage-left"},
-    {kPositions, "LIST"},
-    {kThreefers, ""},
-    {kTitle, "TEXT"},
-    {kOutput, "PATH"},
+    {kWide, "", '\0', "the 130-column layout"},
+    {kRange, "LOW-HIGH", '\0', "only these units, circuits or dimmers\n(default: all of them)"},
+    {kFrom, "stage-right|stage-left", '\0',
+     "the end of each position the hanging lists start from\n"
+     "(default: stage-right, which is also the bottom of an\n"
+     "upright position)"},
+    {kPositions, "LIST", '\0',
+     "the positions to print hanging lists for, such as 1,3,20\n"
+     "(default: every position 1 to 40 in use)"},
+    {kThreefers, "", '\0', "list the threefer rings in the all-errors test"},
+    kTitleOption,
+    kOutputOption,
 }};
+constexpr std::array<std::string_view, 2> kWords = {"FILE.DAT", "REPORT"};
 
 constexpr std::string_view kFromStageRight = "stage-right";
 constexpr std::string_view kFromStageLeft = "stage-left";
@@ -193,19 +197,8 @@ void WriteHelp(std::ostream& out) {
     }
     out << "\n"
            "Options (the answers to the print-out's questions):\n"
-           "  --wide              the 130-column layout\n"
-           "  --range LOW-HIGH    only these units, circuits or dimmers (default: all of them); a range\n"
-           "                      past the last one stops at it\n"
-           "  --from stage-right|stage-left\n"
-           "                      the end of each position the hanging lists start from (default:\n"
-           "                      stage-right, which is also the bottom of an upright position)\n"
-           "  --positions LIST    the positions to print hanging lists for, such as 1,3,20 (default:\n"
-           "                      every position 1 to 40 in use)\n"
-           "  --threefers         list the threefer rings in the all-errors test\n"
-           "  --title TEXT        the project title: \"PROJECT TITLE = \" and up to 39 characters of TEXT\n"
-           "  --output PATH       write the print-out to PATH instead of standard output\n"
-           "  -h, --help          show this help\n"
-           "\n"
+        << OptionsHelp(kOptions)
+        << "\n"
            "A report takes only the options of its own questions; --title and --output go with every one.\n";
     for (const Report& report : kReports) {
         out << "  " << report.word << ": " << OptionList(OptionsOf(report));
@@ -215,10 +208,12 @@ void WriteHelp(std::ostream& out) {
     }
 }
 
+constexpr CommandFrame kFrame{kCommand, kWords, kOptions, &WriteHelp};
+
 }  // namespace
 
 int RunPrintCommand(std::span<const std::string> argument_list, CommandContext& context) {
-    const CommandStart start = StartCommand(argument_list, kOptions, kCommand, "REPORT", &WriteHelp, context);
+    const CommandStart start = StartCommand(argument_list, kFrame, context);
     if (start.status) return *start.status;
     const CommandArguments& arguments = start.arguments;
     const Report* report = FindReport(arguments.words[1]);
@@ -229,15 +224,15 @@ int RunPrintCommand(std::span<const std::string> argument_list, CommandContext& 
     AnswerCheck check = AnswersFrom(arguments, *report);
     if (!check.error.empty()) return UsageError(context, kCommand, check.error);
 
-    std::optional<Project> project = ReadProjectArgument(arguments.words[0], context);
+    std::optional<Project> project = ReadCommandProject(start, context);
     if (!project) return kExitRefused;
     std::string outside = CheckAgainstProject(check.answers, *project);
     if (!outside.empty()) return UsageError(context, kCommand, outside);
-    if (std::optional<std::string> title = arguments.Value(kTitle)) project->title = ProjectTitleOf(*title);
 
     UnattendedSession unattended(std::move(*project));
     report->print(unattended.session(), check.answers);
-    return WriteOutput(unattended.PrintedText(), arguments.Value(kOutput), arguments.words[0], context);
+    return WriteOutput(unattended.PrintedText(), arguments.Value(kOutputOption.name), arguments.words[0],
+                       context);
 }
 
 }  // namespace rigbook

@@ -38,7 +38,7 @@ std::string Console::ReadLine() {
     int room = Screen::kColumns - screen_.column() + 1;
     std::string typed = ReadTypedLine(std::max(room, 0));
     screen_.LineEnd();
-    return TakeAnswer(typed);
+    return typed;
 }
 
 std::string Console::TakeAnswer(std::string_view line) {

@@ -1,5 +1,6 @@
 // The keyboard and screen together: line input at the cursor with echo, the ten soft keys, and the
-// stop-key poll. One interface, two backends: the terminal (ncurses) and a scripted one for tests.
+// stop-key poll. One interface, three backends: the terminal (ncurses), a scripted one for tests, and the
+// unattended one of the shell commands.
 #pragma once
 
 #include <array>
@@ -27,8 +28,8 @@ public:
     // Switches the soft-key line on row 25 on (it stays on).
     void ShowKeyLine();
 
-    // Prints "? " at the cursor and reads one answer line with echo, at most up to the end of the row,
-    // then ends the line. The answer is the line after the line-input rules (see TakeAnswer).
+    // Prints "? " at the cursor and reads one line with echo, at most up to the end of the row, then ends
+    // the line. The line is returned as typed; TakeAnswer makes the answer of it.
     std::string ReadLine();
 
     // Tells without waiting whether a key has been pressed, and takes it.

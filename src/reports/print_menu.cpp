@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/printer.h"
+#include "reports/project_title.h"
 #include "ui/screen_labels.h"
 #include "ui/sub_menu.h"
 
@@ -23,7 +24,6 @@ constexpr SubMenuFrame kFrame = {.title_row = 2,
                                  .project_title_row = 3,
                                  .reminder_row = kReminderRow,
                                  .reminder = kReminder};
-constexpr std::string_view kTitlePrompt = "PROJECT TITLE = ";
 
 // Passes the print-out's job on to the printer and keeps what became of it for the menu. When a print-out
 // hands over more than one job, a failure is what the menu must tell.
@@ -87,7 +87,9 @@ private:
     }
 
     void AskTitle() {
-        session_.project.title = ProjectTitleOf(session_.input.AskText(kTitlePrompt, kMaxTitleAnswer));
+        // AskText asks again at a navigation word; the title is then made of the line as it was typed.
+        session_.input.AskText(kTitlePrompt, kMaxTitleAnswer);
+        session_.project.title = ProjectTitleOf(session_.input.answer().line).title;
     }
 
     void RunReport() {
@@ -105,10 +107,6 @@ private:
 };
 
 }  // namespace
-
-std::string ProjectTitleOf(std::string_view answer) {
-    return std::string(kTitlePrompt) + std::string(answer.substr(0, kMaxTitleAnswer));
-}
 
 void RunPrintMenu(Session& session) {
     RunPrintMenuWith(session, kPrintMenuChoices);

@@ -23,7 +23,6 @@ struct PrintMenuChoice {
 
 inline constexpr int kTitleChoice = 14;
 inline constexpr std::string_view kTitleChoiceText = "<14> CHANGE PROJECT TITLE - IDENTIFY THE PRINT - OUTS";
-inline constexpr int kMaxTitleAnswer = 39;
 
 // The print-outs the menu offers, and with the title choice all its choices.
 inline constexpr size_t kMenuReports = static_cast<size_t>(
@@ -44,10 +43,6 @@ constexpr PrintMenuTable PrintMenuOf(std::span<const Report> reports) {
 }
 inline constexpr PrintMenuTable kPrintMenuChoices = PrintMenuOf(kReports);
 static_assert(kPrintMenuChoices[kTitleChoice - 1].text == kTitleChoiceText, "the title choice has its place");
-
-// The project title that an answer to the title choice gives: "PROJECT TITLE = " followed by at most 39
-// characters of the answer.
-std::string ProjectTitleOf(std::string_view answer);
 
 // Runs the print-out menu until a navigation key returns to the main menu.
 void RunPrintMenu(Session& session);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "model/rounding.h"
 #include "ui/screen_labels.h"
@@ -39,6 +40,14 @@ NavigationKey Input::NavigationKeyOf(std::string_view text) {
         if (text == kNavigationWords[code]) return static_cast<NavigationKey>(code);
     }
     return NavigationKey::kNone;
+}
+
+TypedAnswer Input::AnswerOf(std::string_view line) {
+    TypedAnswer answer{NavigationKey::kNone, Console::TakeAnswer(line)};
+    answer.key = NavigationKeyOf(answer.text);
+    answer.empty = answer.text.empty();
+    if (answer.empty) answer.text = kEmptyAnswer;
+    return answer;
 }
 
 double Input::ValueOf(std::string_view text) {
@@ -92,12 +101,13 @@ void Input::ReadAnswer(std::string_view prompt) {
     screen().PrintAt(kPromptRow, 1, prompt);
     screen().LineEnd();
     screen().MoveTo(kPromptRow, kAnswerColumn);
-    std::string typed = console_.ReadLine();
+    a.line = console_.ReadLine();
 
-    a.key = NavigationKeyOf(typed);
+    TypedAnswer typed = AnswerOf(a.line);
+    a.key = typed.key;
     if (a.key == NavigationKey::kNone) {
-        a.empty = typed.empty();
-        a.text = a.empty ? std::string(kEmptyAnswer) : typed;
+        a.empty = typed.empty;
+        a.text = std::move(typed.text);
         a.first = a.text.substr(0, 1);
         a.raw = ValueOf(a.text);
         a.whole = RoundHalfEven(a.raw);

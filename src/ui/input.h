@@ -23,8 +23,18 @@ struct Direction {
 // The navigation words the soft keys type, by code.
 enum class NavigationKey { kNone = 0, kGoOn = 1, kSkip = 2, kBack = 3, kCopy = 4, kZero = 5, kMenu = 6 };
 
+// What a line typed at a prompt answers: a navigation word, or else the answer by the line-input rules
+// ("0" for an empty answer).
+struct TypedAnswer {
+    NavigationKey key = NavigationKey::kNone;
+    std::string text;    // the navigation word or the answer
+    bool empty = false;  // nothing was typed: text reads "0"
+};
+
 struct AnswerState {
     std::string prompt;
+    // The line as it was typed, before the line-input rules.
+    std::string line;
     // The answer as typed ("0" for an empty answer); the result, possibly cut, after AskText.
     std::string text;
     // Whether nothing was typed (text then reads "0").
@@ -99,6 +109,8 @@ public:
     static double ValueOf(std::string_view text);
     // Which navigation word an answer is, compared with the whole answer in capitals.
     static NavigationKey NavigationKeyOf(std::string_view text);
+    // The answer a typed line gives at every prompt.
+    static TypedAnswer AnswerOf(std::string_view line);
     // A limit in number-text form without its trailing blank: " 1", "-5".
     static std::string LimitText(int limit);
 

@@ -1,5 +1,6 @@
-// The shell commands' arguments: what each wrong command line says and the status it ends with, where the
-// output goes, how a file name is found, the help; and the real binary run on a project file.
+// The command lines of rigbook and its shell commands: the conventions they share, what each wrong command
+// line says and the status it ends with, where the output goes, how a file name is found, the help; and the
+// real binary run on a project file.
 #include "commands/command_line.h"
 
 #include <gtest/gtest.h>
@@ -88,10 +89,93 @@ TEST_F(ShellCommandTest, AWrongCommandLineSaysWhatIsValidAndWritesNothing) {
     }
 }
 
-TEST_F(ShellCommandTest, WordsThatNameNoCommandAreLeftToTheScreens) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{}, {"DEMO.DAT"}, {"--printer", "lp"}, {"prints", "DEMO.DAT"}}) {
-        EXPECT_FALSE(RunCommand(arguments).status) << ::testing::PrintToString(arguments);
+// The conventions every command and rigbook itself share, as a table of command lines: options before,
+// between or after the words, "--name=value", "--" ending the options, the short letters, "-" for standard
+// output, and the statuses. `status` none: the screens would start.
+TEST_F(ShellCommandTest, EveryCommandLineTakesItsOptionsAsUnixToolsDo) {
+    const std::string print_errors = RunCommand({"print", "DEMO.DAT", "errors"}).out;
+    const std::string units_csv = UnitsCsv(DemoShow());
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<int> status;
+        std::string err;  // the first line of standard error, without its line end
+        std::string out;  // whole, when it is the printed job or the table
+    } cases[] = {
+        // rigbook itself
+        {{}, std::nullopt, "", ""},
+        {{"DEMO.DAT"}, std::nullopt, "", ""},
+        {{"--printer=lp", "DEMO.DAT"}, std::nullopt, "", ""},
+        {{"DEMO.DAT", "--printer", "lp"}, std::nullopt, "", ""},
+        {{"--pr", "lp", "--", "DEMO.DAT"}, std::nullopt, "", ""},
+        {{"--", "--printer"}, 1, "rigbook: FILE NOT FOUND: --printer.DAT", ""},
+        {{"NONE.DAT", "--printer=lp"}, 1, "rigbook: FILE NOT FOUND: NONE.DAT", ""},
+        {{"SHORT.DAT"}, 1, "rigbook: FILE ENDS TOO EARLY", ""},
+        {{"-V"}, 0, "", "rigbook " RIGBOOK_VERSION "\n"},
+        {{"--version"}, 0, "", "rigbook " RIGBOOK_VERSION "\n"},
+        {{"--colour"}, 2, "rigbook: unknown option '--colour' (options: --printer COMMAND, --version)", ""},
+        {{"-x"}, 2, "rigbook: unknown option '-x' (options: --printer COMMAND, --version)", ""},
+        {{"--printer"}, 2, "rigbook: option '--printer' needs COMMAND", ""},
+        {{"--version=2"}, 2, "rigbook: option '--version' takes no value", ""},
+        {{"prints", "DEMO.DAT"},
+         2,
+         "rigbook: unknown command 'prints' (commands: print, export, plot; or one SHOW.DAT to open)",
+         ""},
+        // the commands: the options anywhere among the words
+        {{"print", "--range=1-40", "DEMO.DAT", "schedule", "--range", "1-24"}, 0, "", ""},
+        {{"print", "DEMO.DAT", "--threefers", "errors"}, 0, "", ""},
+        {{"print", "-o", "-", "DEMO.DAT", "errors"}, 0, "", print_errors},
+        {{"print", "DEMO.DAT", "errors", "--output=-"}, 0, "", print_errors},
+        {{"export", "-o-", "DEMO.DAT", "units"}, 0, "", units_csv},
+        {{"export", "DEMO.DAT", "--out", "-", "units"}, 0, "", units_csv},
+        {{"print", "DEMO.DAT", "errors", "--", "--wide"},
+         2,
+         "rigbook print: needs FILE.DAT and REPORT (try 'rigbook print --help')",
+         ""},
+        {{"export", "--", "-o", "units"}, 1, "rigbook: FILE NOT FOUND: -o.DAT", ""},
+        {{"print", "DEMO.DAT", "errors", "--t", "X"},
+         2,
+         "rigbook print: option '--t' is ambiguous (--threefers, --title)",
+         ""},
+        {{"print", "DEMO.DAT", "errors", "-V"},
+         2,
+         "rigbook print: unknown option '-V' (options: --wide, --range LOW-HIGH, --from "
+         "stage-right|stage-left, --positions LIST, --threefers, --title TEXT, --output PATH)",
+         ""},
+        {{"export", "DEMO.DAT", "units", "-o"}, 2, "rigbook export: option '-o' needs PATH", ""},
+        {{"plot", "--output"}, 2, "rigbook plot: option '--output' needs PATH", ""},
+        {{"plot", "--title=GO ON", "DEMO.DAT"},
+         2,
+         "rigbook plot: --title 'GO ON': a navigation word is not a title",
+         ""},
+        {{"print", "DEMO.DAT", "errors", "--title", " SKIP,A"},
+         2,
+         "rigbook print: --title ' SKIP,A': a navigation word is not a title",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const std::string name = ::testing::PrintToString(c.arguments);
+        const CommandRun run = RunCommand(c.arguments);
+        EXPECT_EQ(run.status, c.status) << name << ": " << run.err;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << name;
+        if (c.status == 0 && c.out.empty()) {
+            EXPECT_FALSE(run.out.empty()) << name;  // a print-out, written to standard output
+        } else {
+            EXPECT_EQ(run.out, c.out) << name;
+        }
+    }
+    EXPECT_EQ(RunCommand({"DEMO.DAT", "--printer=lp -o raw"}).printer_command, "lp -o raw");
+    EXPECT_EQ(RunCommand({"DEMO.DAT"}).printer_command, "");
+}
+
+TEST_F(ShellCommandTest, EveryHelpStatesTheExitStatuses) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"-h"}, {"print", "--help"}, {"export", "-h"}, {"plot", "DEMO.DAT", "--he"}}) {
+        const CommandRun help = RunCommand(arguments);
+        const std::string name = ::testing::PrintToString(arguments);
+        EXPECT_EQ(help.status, 0) << name;
+        EXPECT_EQ(help.err, "") << name;
+        EXPECT_TRUE(help.out.ends_with("\n" + std::string(kExitStatusHelp))) << name << help.out;
+        EXPECT_NE(help.out.find("  -h, --help            show this help\n"), std::string::npos) << name;
     }
 }
 
@@ -146,7 +230,9 @@ TEST_F(ShellCommandTest, TheRealBinaryPrintsExportsAndRefusesABadShowBeforeTheTe
         {"print DEMO.DAT bogus", 2, "", "rigbook print: unknown report 'bogus'"},
         {"SHORT.DAT", 1, "", "rigbook: FILE ENDS TOO EARLY\n"},
         {"NONE.DAT --printer lp", 1, "", "rigbook: FILE NOT FOUND: NONE.DAT\n"},
-        {"DEMO.DAT", 2, "", "rigbook: needs an interactive terminal\n"},
+        {"--printer=lp DEMO.DAT", 1, "", "rigbook: needs an interactive terminal\n"},
+        {"print -o - DEMO.DAT errors", 0, RunCommand({"print", "DEMO.DAT", "errors"}).out, ""},
+        {"-V", 0, "rigbook " RIGBOOK_VERSION "\n", ""},
         {"A.DAT B.DAT", 2, "", "rigbook: unknown command 'A.DAT' (commands: print, export"},
     };
     for (const auto& c : cases) {

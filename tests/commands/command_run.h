@@ -1,5 +1,6 @@
-// Running a shell command for a test: in this process through the command table, dated as the scripted
-// session is, or as the real binary in a directory, with what it wrote to each stream and its status.
+// Running a command line for a test: in this process as main runs it before the terminal, dated as the
+// scripted session is, or as the real binary in a directory, with what it wrote to each stream and its
+// status.
 #pragma once
 
 #include <sys/wait.h>
@@ -12,17 +13,21 @@
 #include <vector>
 
 #include "commands/command_line.h"
+#include "commands/program_start.h"
 #include "support/disk_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {
 
 struct CommandRun {
-    std::optional<int> status;  // none: the arguments name no command
+    std::optional<int> status;  // none: the screens would start
     std::string out;
     std::string err;
+    std::string printer_command;  // the screens' printer command, when they would start
 };
 
+// Runs a command line as main does before the terminal: a command by its word, or else the program's own
+// options and SHOW.DAT.
 inline CommandRun RunCommand(const std::vector<std::string>& arguments) {
     FixedClock clock{std::string(kTestDate)};
     std::ostringstream out;
@@ -30,6 +35,11 @@ inline CommandRun RunCommand(const std::vector<std::string>& arguments) {
     CommandContext context{out, err, clock};
     CommandRun run;
     run.status = RunCommandLine(arguments, context);
+    if (!run.status) {
+        ProgramStart start = StartProgram(arguments, context);
+        run.status = start.status;
+        run.printer_command = start.printer_command;
+    }
     run.out = out.str();
     run.err = err.str();
     return run;

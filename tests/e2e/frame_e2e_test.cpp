@@ -130,9 +130,9 @@ TEST(CommandLineTest, OptionsAndTheNeedForATerminal) {
         {"--help", 0, "usage: rigbook"},
         {"--version", 0, "rigbook "},
         {"--colour", 2, "rigbook: unknown option '--colour'"},
-        {"--printer", 2, "rigbook: option '--printer' needs a COMMAND"},
-        {"", 2, "rigbook: needs an interactive terminal"},
-        {"--printer lp", 2, "rigbook: needs an interactive terminal"},
+        {"--printer", 2, "rigbook: option '--printer' needs COMMAND"},
+        {"", 1, "rigbook: needs an interactive terminal"},
+        {"--printer=lp", 1, "rigbook: needs an interactive terminal"},
     };
     for (const Case& c : cases) {
         std::string command = std::string(kBinary) + " " + c.arguments + " </dev/null 2>&1";

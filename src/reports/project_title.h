@@ -1,0 +1,31 @@
+// The project title that heads every print-out, as the print-out menu's title question and the shell's
+// --title both take it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/input.h"
+
+namespace rigbook {
+
+inline constexpr std::string_view kTitlePrompt = "PROJECT TITLE = ";
+// The longest answer a title keeps: the rest of the row after the prompt and the answer column.
+inline constexpr int kMaxTitleAnswer = 39;
+
+struct TitleAnswer {
+    NavigationKey key = NavigationKey::kNone;  // a navigation word was typed: it is no title
+    std::string title;                         // "PROJECT TITLE = " and the answer
+};
+
+// The title a typed line gives, by the rules of every typed answer: leading blanks skipped, the answer
+// ending at the first comma (or held in double quotes), an empty answer counting as "0", a navigation word
+// being no title. The answer keeps at most 39 bytes, cut back to the last whole character so that no
+// UTF-8 character is split.
+TitleAnswer ProjectTitleOf(std::string_view typed_line);
+
+// The name a project title gives the production, without the "PROJECT TITLE = " the print-out headings
+// keep before it: what a title block shows.
+std::string_view TitleName(std::string_view project_title);
+
+}  // namespace rigbook

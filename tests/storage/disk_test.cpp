@@ -292,13 +292,15 @@ TEST(DiskTest, AnExactNameWinsOverOneThatMatchesCaseAside) {
     struct Case {
         const char* name;
         const char* position;
-    } cases[] = {{"hamlet", "LOWER"}, {"HAMLET", "UPPER"}, {"Hamlet", "UPPER"}};  // no exact one: sorted first
+    } cases[] = {
+        {"hamlet", "LOWER"}, {"HAMLET", "UPPER"}, {"Hamlet", "UPPER"}};  // no exact one: sorted first
     for (const Case& c : cases) {
         ProjectFileRead read = LoadProjectFile("", c.name, NewProject("12-22-2026"));
         ASSERT_TRUE(read.project) << c.name << ": " << read.refusal;
         EXPECT_EQ(read.project->positions[1].name, c.position) << c.name;
     }
-    for (const Case& c : {Case{"hamlet.dat", "LOWER"}, Case{"HAMLET.DAT", "UPPER"}, Case{"hamlet", "LOWER"}}) {
+    for (const Case& c :
+         {Case{"hamlet.dat", "LOWER"}, Case{"HAMLET.DAT", "UPPER"}, Case{"hamlet", "LOWER"}}) {
         ProjectFileRead read = ReadProjectArgument(c.name, NewProject("12-22-2026"));
         ASSERT_TRUE(read.project) << c.name << ": " << read.refusal;
         EXPECT_EQ(read.project->positions[1].name, c.position) << c.name;
@@ -311,7 +313,8 @@ TEST(DiskTest, AnExactNameWinsOverOneThatMatchesCaseAside) {
 TEST(DiskTest, WhatCannotBeReadAsAFileIsRefusedWithTheSystemsReason) {
     ScriptedSession session;
     fs::create_directory("FOLDER.DAT");
-    EXPECT_EQ(LoadProjectFile("", "FOLDER", SmallProject()).refusal, "CANNOT READ FILE FOLDER.DAT: IS A DIRECTORY");
+    EXPECT_EQ(LoadProjectFile("", "FOLDER", SmallProject()).refusal,
+              "CANNOT READ FILE FOLDER.DAT: IS A DIRECTORY");
     // A named pipe is not waited on: nobody may ever write to it.
     ASSERT_EQ(::mkfifo("PIPE.DAT", 0600), 0);
     EXPECT_EQ(LoadProjectFile("", "PIPE", SmallProject()).refusal, "CANNOT READ FILE PIPE.DAT: NOT A FILE");

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace rigbook::testing {
@@ -60,13 +61,34 @@ TmuxTerminal::TmuxTerminal(const std::string& command, int width, int height) {
     directory_ = root_ / "work";
     std::error_code error;
     if (!std::filesystem::create_directory(directory_, error)) return;
+    // A rescue that the work directory cannot take goes to the state and temporary directories: those of
+    // the terminal's own, never the user's.
+    const std::filesystem::path state = root_ / "state";
+    const std::filesystem::path temporary = root_ / "tmp";
+    std::filesystem::create_directory(state, error);
+    std::filesystem::create_directory(temporary, error);
+    const std::string environment = "env XDG_STATE_HOME=" + ShellQuote(state.string()) +
+                                    " TMPDIR=" + ShellQuote(temporary.string()) + " ";
     Tmux("-f /dev/null new-session -d -s main -x " + std::to_string(width) + " -y " + std::to_string(height) +
-         " -c " + ShellQuote(directory_.string()) + " " + ShellQuote(command));
+         " -c " + ShellQuote(directory_.string()) + " " + ShellQuote(environment + command));
 }
 
 TmuxTerminal::~TmuxTerminal() {
     if (root_.empty()) return;
+    // The pane's program is hung up by the end of the server and may still be rescuing its work; its
+    // directories go only once it has ended, so that no rescue lands anywhere else.
+    const std::string pane = Tmux("display-message -p -t main '#{pane_pid}'");
     Tmux("kill-server");
+    const std::string pid = pane.substr(0, pane.find('\n'));
+    // Running until its status leaves /proc or shows it ended (a zombie waits for whoever adopted it).
+    auto running = [&pid] {
+        std::ifstream stat("/proc/" + pid + "/stat");
+        std::string line;
+        if (pid.empty() || !std::getline(stat, line)) return false;
+        const size_t state = line.rfind(") ");
+        return state != std::string::npos && line[state + 2] != 'Z';
+    };
+    for (int look = 0; look < 500 && running(); ++look) usleep(10000);
     std::error_code error;
     std::filesystem::remove_all(root_, error);
 }

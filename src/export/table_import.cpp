@@ -157,10 +157,14 @@ public:
     int line() const { return row_.line; }
 
     std::optional<std::string_view> Cell(std::string_view column) const {
+        if (column == found_by_) return std::nullopt;
         std::optional<size_t> at = index_.Find(column);
         if (!at) return std::nullopt;
         return std::string_view(row_.fields[*at]);
     }
+
+    // The row found its record by the name in this column: the name is no value to write.
+    void FoundBy(std::string_view column) { found_by_ = column; }
 
     void Problem(std::string_view column, std::string reason) {
         problems_.push_back({row_.line, std::string(column), std::move(reason)});
@@ -344,6 +348,7 @@ private:
     char delimiter_;
     std::vector<ImportProblem>& problems_;
     std::vector<std::string>& cut_;
+    std::string_view found_by_;
 };
 
 // How one table is read: its columns, its record numbers, and how a row becomes its record.
@@ -706,7 +711,9 @@ private:
             cells.Problem(key, std::string(kNoNumber));
             return std::nullopt;
         }
-        return cells.Lookup(rules_.key_name, *name_cell, rules_.names);
+        std::optional<int> found = cells.Lookup(rules_.key_name, *name_cell, rules_.names);
+        if (found) cells.FoundBy(rules_.key_name);
+        return found;
     }
 
     void Finish() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,10 +122,11 @@ int RunImportCommand(std::span<const std::string> argument_list, CommandContext&
         return kExitRefused;
     }
     const std::filesystem::path path = ResultPath(project_argument, arguments.Value(kOutput.name));
-    const bool written = ReplaceFileKeepingBackup(
+    const WriteResult written = ReplaceFileKeepingBackup(
         path, BackupPath(path), [&project](std::ostream& out) { return WriteProjectFile(*project, out); });
     if (!written) {
-        context.err << "rigbook: cannot write " << path.string() << '\n';
+        context.err << "rigbook: cannot write " << path.string() << ": " << std::strerror(written.error)
+                    << '\n';
         return kExitRefused;
     }
     context.err << ImportSummary(table->table, outcome, options.replace) << '\n';

@@ -275,18 +275,20 @@ fs::path BackupPath(const fs::path& path) {
     return backup;
 }
 
-bool ReplaceFileKeepingBackup(const fs::path& path, const fs::path& backup,
-                              const std::function<bool(std::ostream&)>& write, FileCalls& calls) {
+WriteResult ReplaceFileKeepingBackup(const fs::path& path, const fs::path& backup,
+                                     const std::function<bool(std::ostream&)>& write, FileCalls& calls) {
     std::error_code error;
     if (fs::exists(path, error)) {
         std::ifstream in(path, std::ios::binary);
+        if (!in.is_open()) return {errno != 0 ? errno : EIO};
         std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.is_open() || in.bad()) return false;
+        if (in.bad()) return {EIO};
         auto keep = [&old](std::ostream& out) {
             out.write(old.data(), static_cast<std::streamsize>(old.size()));
             return out.good();
         };
-        if (!ReplaceFile(backup, keep, calls)) return false;
+        const WriteResult kept = ReplaceFile(backup, keep, calls);
+        if (!kept) return kept;
     }
     return ReplaceFile(path, write, calls);
 }

@@ -89,10 +89,10 @@ std::filesystem::path BackupPath(const std::filesystem::path& path);
 
 // Replaces a file as ReplaceFile does, after keeping what it holds (when it is there) in the backup file,
 // which is itself replaced the same way. When the backup cannot be written the file is not touched; either
-// way no file is ever left half written.
-bool ReplaceFileKeepingBackup(const std::filesystem::path& path, const std::filesystem::path& backup,
-                              const std::function<bool(std::ostream&)>& write,
-                              FileCalls& calls = SystemFileCalls());
+// way no file is ever left half written, and the answer holds the reason of a failure.
+WriteResult ReplaceFileKeepingBackup(const std::filesystem::path& path, const std::filesystem::path& backup,
+                                     const std::function<bool(std::ostream&)>& write,
+                                     FileCalls& calls = SystemFileCalls());
 
 enum class FileCreation { kCreated, kNameTaken, kFailed };
 

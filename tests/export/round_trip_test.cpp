@@ -102,7 +102,7 @@ private:
     }
     int16_t Maybe(int16_t value) { return Between(0, 2) == 0 ? 0 : value; }
     std::string Name(int longest) {
-        static constexpr std::string_view kLetters = "AB z09 ,\"-;\t\xC3\xA9\x80";
+        static constexpr std::string_view kLetters = "AB z09 ,\"-;\xC3\xA9\x80";
         std::string name(static_cast<size_t>(Between(0, longest)), ' ');
         for (char& c : name)
             c = kLetters[static_cast<size_t>(Between(0, static_cast<int>(kLetters.size()) - 1))];

@@ -3,7 +3,7 @@
 // arguments, its help, its usage errors), the project file read, the text written out.
 #pragma once
 
-#include <iosfwd>
+#include <iostream>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +20,8 @@ struct CommandContext {
     std::ostream& out;
     std::ostream& err;
     const Clock& clock;
+    // What a command reads where a file argument is "-".
+    std::istream& in = std::cin;
 };
 
 // A command run on the arguments after its word; returns the exit status.

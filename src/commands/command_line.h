@@ -10,6 +10,7 @@
 
 #include "commands/command_context.h"
 #include "commands/export_command.h"
+#include "commands/import_command.h"
 #include "commands/plot_command.h"
 #include "commands/print_command.h"
 
@@ -24,6 +25,8 @@ struct CommandWord {
 inline constexpr std::array kCommandWords = {
     CommandWord{"print", &RunPrintCommand, "FILE.DAT REPORT [options]"},
     CommandWord{"export", &RunExportCommand, "FILE.DAT TABLE [--output PATH]"},
+    CommandWord{"import", &RunImportCommand,
+                "FILE.DAT TABLE CSV-FILE [--output NEW.DAT] [--replace] [--delimiter ,|;|tab]"},
     CommandWord{"plot", &RunPlotCommand, "FILE.DAT [--output PATH] [--title TEXT]"},
 };
 

@@ -1,13 +1,12 @@
-// The export command: the tables by word, each written by its CSV function.
+// The export command: a table by its word, written by its CSV function.
 #include "commands/export_command.h"
 
-#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string_view>
 
 #include "commands/command_arguments.h"
-#include "export/csv.h"
+#include "export/csv_tables.h"
 
 namespace rigbook {
 
@@ -15,24 +14,6 @@ namespace {
 
 constexpr std::array kOptions = {kOutputOption};
 constexpr std::array<std::string_view, 2> kWords = {"FILE.DAT", "TABLE"};
-
-struct ExportTable {
-    std::string_view word;
-    std::string (*csv)(const Project& project);
-    std::string_view contents;  // for the help
-};
-
-constexpr std::array kTables = {
-    ExportTable{"units", &UnitsCsv, "the units on a position: place, patch, focus, colour and comment"},
-    ExportTable{"positions", &PositionsCsv, "the positions in use"},
-    ExportTable{"circuits", &CircuitsCsv, "the circuits placed on a position, with their loads"},
-    ExportTable{"dimmers", &DimmersCsv, "every dimmer with its load, patched circuits and status"},
-    ExportTable{"instruments", &InstrumentsCsv, "the instrument types with in use, available and rental"},
-};
-
-std::string TableList() {
-    return CommaList(kTables, [](const ExportTable& table) { return table.word; });
-}
 
 constexpr std::string_view kCommand = "export";
 
@@ -43,7 +24,7 @@ void WriteHelp(std::ostream& out) {
            "fields that need them, CR LF line ends) to standard output, or to PATH.\n"
            "\n"
            "Tables:\n";
-    for (const ExportTable& table : kTables) out << HelpLine(table.word, table.contents);
+    WriteTableHelp(out);
     out << "\nOptions:\n" << OptionsHelp(kOptions);
 }
 
@@ -51,16 +32,25 @@ constexpr CommandFrame kFrame{kCommand, kWords, kOptions, &WriteHelp};
 
 }  // namespace
 
+const CsvTableEntry* TableArgument(std::string_view word, std::string_view command, CommandContext& context) {
+    const CsvTableEntry* table = FindCsvTable(word);
+    if (table == nullptr) {
+        UsageError(context, command,
+                   "unknown table '" + std::string(word) + "' (tables: " + CsvTableList() + ")");
+    }
+    return table;
+}
+
+void WriteTableHelp(std::ostream& out) {
+    for (const CsvTableEntry& table : kCsvTables) out << HelpLine(table.word, table.contents);
+}
+
 int RunExportCommand(std::span<const std::string> argument_list, CommandContext& context) {
     const CommandStart start = StartCommand(argument_list, kFrame, context);
     if (start.status) return *start.status;
     const CommandArguments& arguments = start.arguments;
-    auto table = std::find_if(kTables.begin(), kTables.end(),
-                              [&](const ExportTable& t) { return t.word == arguments.words[1]; });
-    if (table == kTables.end()) {
-        return UsageError(context, kCommand,
-                          "unknown table '" + arguments.words[1] + "' (tables: " + TableList() + ")");
-    }
+    const CsvTableEntry* table = TableArgument(arguments.words[1], kCommand, context);
+    if (table == nullptr) return kExitUsage;
     std::optional<Project> project = ReadCommandProject(start, context);
     if (!project) return kExitRefused;
     return WriteOutput(table->csv(*project), arguments.Value(kOutputOption.name), arguments.words[0],

@@ -7,6 +7,7 @@
 
 #include "design/entry_prompt.h"
 #include "model/circuit_lookup.h"
+#include "model/limits.h"
 #include "model/rounding.h"
 #include "model/tenths.h"
 #include "text/number_text.h"
@@ -18,7 +19,6 @@ namespace rigbook {
 namespace {
 
 constexpr std::string_view kCableRunPrompt = "CABLE RUN?";
-constexpr int kMaxCableRun = 1000;
 // Spare cable at the two ends of every run.
 constexpr int kSlackTenths = 20;
 // Cable comes in lengths of 5 feet: 50 tenths.
@@ -78,8 +78,8 @@ DesignStep CableRunStep(DesignState& state) {
 }
 
 DesignStep CableRunEditor(DesignState& state) {
-    EntryAnswer answer = AskEntry(
-        state, {kCableRunPrompt, 0, kMaxCableRun, UnitField::kCableRun, DesignStep::kCircuitEditor, nullptr});
+    EntryAnswer answer = AskEntry(state, {kCableRunPrompt, 0, EntryLimits::kLongestCableRun,
+                                          UnitField::kCableRun, DesignStep::kCircuitEditor, nullptr});
     if (!answer.has_value()) return answer.step;
     state.unit().cable_run = answer.value;
     return FinishCableRun(state);

@@ -6,6 +6,7 @@
 #include "design/cable_run.h"
 #include "design/entry_prompt.h"
 #include "design/unit_loads.h"
+#include "model/limits.h"
 #include "model/record_lookup.h"
 #include "text/number_text.h"
 #include "ui/screen_labels.h"
@@ -19,11 +20,6 @@ constexpr std::string_view kDimmerNotInUse = "DIMMER NOT IN USE";
 constexpr std::string_view kFocusAreaNotInUse = "FOCUS AREA NOT IN USE";
 constexpr std::string_view kCommentTextPrompt = "TEXT OF COMMENT?";
 constexpr std::string_view kHangingMethodPrompt = "HANGING METHOD?";
-
-constexpr int kHighestTypeCode = 99;
-constexpr int kHighestColor = 9999;
-constexpr int kHighestTwofer = Project::kUnits;
-constexpr int kCommentTextLength = 20;
 
 constexpr int kTypeRow = 10;
 constexpr int kTypeNameColumn = 40;
@@ -121,8 +117,8 @@ void ShowHangingMethodList(Screen& screen) {
 DesignStep InstrumentTypeEditor(DesignState& state) {
     // ZERO stores type 0 without the check: the unit then has no type, as a new unit has.
     EntryAnswer answer =
-        AskEntry(state, {ScreenLabels::kInstrumentType, 0, kHighestTypeCode, UnitField::kInstrumentType,
-                         DesignStep::kLocationEditor, CheckInstrumentType});
+        AskEntry(state, {ScreenLabels::kInstrumentType, 0, EntryLimits::kHighestTypeCode,
+                         UnitField::kInstrumentType, DesignStep::kLocationEditor, CheckInstrumentType});
     if (!answer.has_value()) return answer.step;
     state.unit().instrument_type = answer.value;
     if (!state.entry_mode()) return DesignStep::kReviewWithLoads;
@@ -166,8 +162,8 @@ DesignStep FocusAreaEditor(DesignState& state) {
 }
 
 DesignStep ColorEditor(DesignState& state) {
-    EntryAnswer answer = AskEntry(state, {ScreenLabels::kColor, 0, kHighestColor, UnitField::kColor,
-                                          DesignStep::kFocusAreaEditor, nullptr});
+    EntryAnswer answer = AskEntry(state, {ScreenLabels::kColor, 0, EntryLimits::kHighestColor,
+                                          UnitField::kColor, DesignStep::kFocusAreaEditor, nullptr});
     if (!answer.has_value()) return answer.step;
     state.unit().color = answer.value;
     state.screen().PrintAt(kFocusRow, kColorLabelColumn, ScreenLabels::kColor);
@@ -191,7 +187,7 @@ DesignStep CommentEditor(DesignState& state) {
 DesignStep CommentTextEditor(DesignState& state) {
     int number = state.unit().comment;
     if (IsCommentNumber(number)) {
-        state.project().comments[number] = state.input().AskText(kCommentTextPrompt, kCommentTextLength);
+        state.project().comments[number] = state.input().AskText(kCommentTextPrompt, Project::kCommentLength);
     }
     return ReviewAfterEdit(state, DesignStep::kReviewWithLoads);
 }
@@ -199,9 +195,8 @@ DesignStep CommentTextEditor(DesignState& state) {
 DesignStep HangingMethodEditor(DesignState& state) {
     Screen& screen = state.screen();
     ShowHangingMethodList(screen);
-    EntryAnswer answer =
-        AskEntry(state, {kHangingMethodPrompt, 0, static_cast<int>(kHangingMethodNames.size()) - 1,
-                         UnitField::kHangingMethod, DesignStep::kReviewWithLoads, nullptr});
+    EntryAnswer answer = AskEntry(state, {kHangingMethodPrompt, 0, EntryLimits::kHighestHangingMethod,
+                                          UnitField::kHangingMethod, DesignStep::kReviewWithLoads, nullptr});
     if (!answer.has_value()) return answer.step;
     screen.ClearRows(kListFirstRow, kListLastRow);
     state.unit().hanging_method = answer.value;
@@ -214,7 +209,7 @@ DesignStep HangingMethodEditor(DesignState& state) {
 
 DesignStep TwoferEditor(DesignState& state) {
     for (;;) {
-        NavigationKey key = state.input().AskNumber(ScreenLabels::kTwofer, 0, kHighestTwofer);
+        NavigationKey key = state.input().AskNumber(ScreenLabels::kTwofer, 0, EntryLimits::kHighestTwofer);
         switch (key) {
             case NavigationKey::kNone: break;
             // Leaving the twofer prompt by any way out returns to the review with the partner unchanged.

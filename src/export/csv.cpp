@@ -3,9 +3,11 @@
 
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
+#include "export/csv_columns.h"
 #include "model/circuit_lookup.h"
 #include "model/inventory.h"
 #include "model/loads.h"
@@ -84,9 +86,10 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string UnitsCsv(const Project& project) {
-    CsvText csv({"UNIT", "POSITION", "POSITION NAME", "TYPE", "TYPE NAME", "LOCATION", "DIRECTION",
-                 "HANGING METHOD", "CIRCUIT", "CABLE RUN", "DIMMER", "TWOFER", "FOCUS AREA", "FOCUS NAME",
-                 "COLOR", "COMMENT"});
+    using C = CsvColumns;
+    CsvText csv({C::kUnit, C::kPosition, C::kPositionName, C::kType, C::kTypeName, C::kLocation,
+                 C::kDirection, C::kHangingMethod, C::kCircuit, C::kCableRun, C::kDimmer, C::kTwofer,
+                 C::kFocusArea, C::kFocusName, C::kColor, C::kComment, C::kCommentCode, C::kSpare});
     for (int u = 1; u <= ExistingUnits(project); ++u) {
         const Unit& unit = project.units[u];
         if (!IsPlaced(unit)) continue;
@@ -97,13 +100,16 @@ std::string UnitsCsv(const Project& project) {
         csv.Add(unit.circuit).Add(unit.cable_run).Add(unit.dimmer).Add(unit.twofer);
         csv.Add(unit.focus_area).Add(FocusAreaOf(project, unit.focus_area).name).Add(unit.color);
         csv.Add(HasCommentText(project, unit.comment) ? CommentTextOf(project, unit.comment) : "");
+        csv.Add(unit.comment).Add(unit.spare);
         csv.EndRow();
     }
     return csv.Take();
 }
 
 std::string PositionsCsv(const Project& project) {
-    CsvText csv({"POSITION", "NAME", "LENGTH", "HEIGHT", "TO CENTERLINE", "SIDE", "TO PLASTER", "UP/DOWN"});
+    using C = CsvColumns;
+    CsvText csv({C::kPosition, C::kName, C::kLength, C::kHeight, C::kToCenterline, C::kSide, C::kToPlaster,
+                 C::kUpDown});
     for (int p = 1; p <= Project::kPositions; ++p) {
         if (project.positions[p].length == 0) continue;
         const LoadedPosition position = LoadPosition(project, p);
@@ -116,7 +122,9 @@ std::string PositionsCsv(const Project& project) {
 }
 
 std::string CircuitsCsv(const Project& project) {
-    CsvText csv({"CIRCUIT", "POSITION", "POSITION NAME", "LOCATION", "DIRECTION", "OFFSET", "LOAD"});
+    using C = CsvColumns;
+    CsvText csv(
+        {C::kCircuit, C::kPosition, C::kPositionName, C::kLocation, C::kDirection, C::kOffset, C::kLoad});
     const Patch patch(project);
     for (int c = 1; c <= ExistingCircuits(project); ++c) {
         const LoadedCircuit circuit = LoadCircuit(project, c);
@@ -130,7 +138,8 @@ std::string CircuitsCsv(const Project& project) {
 }
 
 std::string DimmersCsv(const Project& project) {
-    CsvText csv({"DIMMER", "NAME", "CAPACITY", "LOAD", "CIRCUITS", "STATUS"});
+    using C = CsvColumns;
+    CsvText csv({C::kDimmer, C::kName, C::kCapacity, C::kLoad, C::kCircuits, C::kStatus});
     const Patch patch(project);
     for (int d = 1; d <= ExistingDimmers(project); ++d) {
         const Dimmer& dimmer = project.dimmers[d];
@@ -143,7 +152,9 @@ std::string DimmersCsv(const Project& project) {
 }
 
 std::string InstrumentsCsv(const Project& project) {
-    CsvText csv({"TYPE", "NAME", "WATTAGE", "STOCK", "FRAME SIZE", "IN USE", "AVAILABLE", "RENTAL"});
+    using C = CsvColumns;
+    CsvText csv(
+        {C::kType, C::kName, C::kWattage, C::kStock, C::kFrameSize, C::kInUse, C::kAvailable, C::kRental});
     const TypeUseCounts in_use = CountUnitsByType(project);
     for (int t = 1; t <= Project::kInstrumentTypes; ++t) {
         const InstrumentType& type = project.instrument_types[t];
@@ -151,6 +162,30 @@ std::string InstrumentsCsv(const Project& project) {
         const StockBalance balance = StockBalanceOf(in_use[t], type.stock);
         csv.Add(t).Add(type.name).Add(type.wattage).Add(type.stock).Add(type.frame_size);
         csv.Add(in_use[t]).Add(balance.available).Add(balance.rental);
+        csv.EndRow();
+    }
+    return csv.Take();
+}
+
+std::string FocusAreasCsv(const Project& project) {
+    using C = CsvColumns;
+    CsvText csv({C::kFocusArea, C::kName, C::kHeight, C::kToCenterline, C::kSide, C::kToPlaster, C::kUpDown});
+    for (int f = 1; f <= Project::kFocusAreas; ++f) {
+        const FocusArea& area = project.focus_areas[f];
+        if (!area.InUse() && area.name.empty()) continue;
+        csv.Add(f).Add(area.name).Add(area.height);
+        csv.Add(std::abs(area.off_center)).AddWord(SideLabelOf(area.off_center));
+        csv.Add(std::abs(area.up_down)).AddWord(UpDownLabelOf(area.up_down));
+        csv.EndRow();
+    }
+    return csv.Take();
+}
+
+std::string CommentsCsv(const Project& project) {
+    CsvText csv({CsvColumns::kComment, CsvColumns::kText});
+    for (int c = 1; c <= Project::kComments; ++c) {
+        if (project.comments[c].empty()) continue;
+        csv.Add(c).Add(project.comments[c]);
         csv.EndRow();
     }
     return csv.Take();

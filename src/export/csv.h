@@ -15,7 +15,7 @@ namespace rigbook {
 std::string CsvField(std::string_view text);
 
 // The units in use (those on a position): where each hangs, how it is patched, its focus, colour and
-// comment.
+// comment (its text and its code), and the spare field.
 std::string UnitsCsv(const Project& project);
 // The positions in use, 1 to 50.
 std::string PositionsCsv(const Project& project);
@@ -25,5 +25,9 @@ std::string CircuitsCsv(const Project& project);
 std::string DimmersCsv(const Project& project);
 // The defined instrument types with the units of each in use, and what that leaves in stock or to rent.
 std::string InstrumentsCsv(const Project& project);
+// The focus areas in use or named, with their sides and directions as the positions have them.
+std::string FocusAreasCsv(const Project& project);
+// The comment texts that are not empty, by comment code.
+std::string CommentsCsv(const Project& project);
 
 }  // namespace rigbook

@@ -23,6 +23,8 @@ namespace {
 constexpr char kBackslash = '\\';
 constexpr char kSeparator = '/';
 constexpr std::string_view kTemporaryMark = ".XXXXXX";
+constexpr std::string_view kBackupExtension = ".BAK";
+constexpr std::string_view kBackupExtensionSmall = ".bak";
 // More links than this in a row is a loop of links.
 constexpr int kMostLinks = 40;
 
@@ -262,6 +264,33 @@ WriteResult ReplaceFile(const fs::path& path, const std::function<bool(std::ostr
     // The rename itself reaches the disk with the directory; a failure here leaves a good file either way.
     SyncToDisk(DirectoryOf(*target), O_DIRECTORY, calls);
     return result;
+}
+
+fs::path BackupPath(const fs::path& path) {
+    const std::string extension = path.extension().string();
+    const bool small_letters =
+        !extension.empty() && std::islower(static_cast<unsigned char>(extension.back())) != 0;
+    fs::path backup = path;
+    backup.replace_extension(small_letters ? kBackupExtensionSmall : kBackupExtension);
+    return backup;
+}
+
+WriteResult ReplaceFileKeepingBackup(const fs::path& path, const fs::path& backup,
+                                     const std::function<bool(std::ostream&)>& write, FileCalls& calls) {
+    std::error_code error;
+    if (fs::exists(path, error)) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in.is_open()) return {errno != 0 ? errno : EIO};
+        std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return {EIO};
+        auto keep = [&old](std::ostream& out) {
+            out.write(old.data(), static_cast<std::streamsize>(old.size()));
+            return out.good();
+        };
+        const WriteResult kept = ReplaceFile(backup, keep, calls);
+        if (!kept) return kept;
+    }
+    return ReplaceFile(path, write, calls);
 }
 
 FileCreation CreateFile(const fs::path& path, const std::function<bool(std::ostream&)>& write,

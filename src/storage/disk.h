@@ -83,6 +83,17 @@ struct WriteResult {
 WriteResult ReplaceFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write,
                         FileCalls& calls = SystemFileCalls());
 
+// The file that keeps what a project file held before a command replaced it: the same name with the
+// extension ".BAK" (".bak" beside a file whose extension is in small letters).
+std::filesystem::path BackupPath(const std::filesystem::path& path);
+
+// Replaces a file as ReplaceFile does, after keeping what it holds (when it is there) in the backup file,
+// which is itself replaced the same way. When the backup cannot be written the file is not touched; either
+// way no file is ever left half written, and the answer holds the reason of a failure.
+WriteResult ReplaceFileKeepingBackup(const std::filesystem::path& path, const std::filesystem::path& backup,
+                                     const std::function<bool(std::ostream&)>& write,
+                                     FileCalls& calls = SystemFileCalls());
+
 enum class FileCreation { kCreated, kNameTaken, kFailed };
 
 // Writes a new file in the same way, but never over an existing one, not even one made while it was being

@@ -4,32 +4,20 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
-#include "model/rounding.h"
+#include "model/typed_answer.h"
 #include "ui/screen_labels.h"
 
 namespace rigbook {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kNavigationWords = {"",     "GO ON", "SKIP", "BACK",
-                                                              "COPY", "ZERO",  "MENU"};
-constexpr std::string_view kEmptyAnswer = "0";
-// Above this value an answer keeps no decimal.
-constexpr double kLargestDecimalAnswer = 3200;
 // The longest answer ends in column 80, past the 78 blanks that clear a row: its last columns are blanked
 // too.
 constexpr int kAnswerEndColumn = Screen::kColumns - 1;
 constexpr std::string_view kAnswerEndBlanks = "  ";
-// Beyond this the value of an answer is of no use to any prompt; keeping it finite keeps the arithmetic sane.
-constexpr double kLargestValue = 1e30;
-
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
 
 }  // namespace
 
@@ -51,30 +39,7 @@ TypedAnswer Input::AnswerOf(std::string_view line) {
 }
 
 double Input::ValueOf(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
-    bool digits = false;
-    while (i < text.size() && IsDigit(text[i])) number += text[i++], digits = true;
-    if (i < text.size() && text[i] == '.') {
-        number += text[i++];
-        while (i < text.size() && IsDigit(text[i])) number += text[i++], digits = true;
-    }
-    if (!digits) return 0;
-    // An exponent counts only when digits follow it: "1E3" is 1000, "2 EACH" is 2.
-    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
-        size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < text.size() && (text[j] == '-' || text[j] == '+')) exponent += text[j++];
-        if (j < text.size() && IsDigit(text[j])) {
-            while (j < text.size() && IsDigit(text[j])) exponent += text[j++];
-            number += exponent;
-        }
-    }
-    double value = std::strtod(number.c_str(), nullptr);
-    if (std::isnan(value)) return 0;
-    return std::clamp(value, -kLargestValue, kLargestValue);
+    return AnswerValue(text);
 }
 
 std::string Input::LimitText(int limit) {
@@ -109,10 +74,11 @@ void Input::ReadAnswer(std::string_view prompt) {
         a.empty = typed.empty;
         a.text = std::move(typed.text);
         a.first = a.text.substr(0, 1);
-        a.raw = ValueOf(a.text);
-        a.whole = RoundHalfEven(a.raw);
-        a.integer = RoundToInt16(a.raw);
-        a.decimal = a.raw > kLargestDecimalAnswer ? a.whole : RoundHalfEven(10 * a.raw) / 10.0;
+        const AnswerNumber number = AnswerNumberOf(AnswerValue(a.text));
+        a.raw = number.raw;
+        a.whole = number.whole;
+        a.integer = number.integer;
+        a.decimal = number.decimal;
         a.length = static_cast<int16_t>(std::min<size_t>(a.text.size(), INT16_MAX));
     }
     screen().PrintAt(kPromptRow, kAnswerEndColumn, kAnswerEndBlanks);
@@ -130,9 +96,7 @@ NavigationKey Input::AskNumber(std::string_view prompt, int low, int high) {
     for (;;) {
         ShowKeysAndReadAnswer(prompt);
         if (answer_.key != NavigationKey::kNone) return answer_.key;
-        char first = answer_.first.empty() ? '\0' : answer_.first[0];
-        bool starts_like_number = first == '-' || first == '.' || IsDigit(first);
-        if (!starts_like_number) {
+        if (!StartsLikeNumber(answer_.first)) {
             answer_.message = kEnterANumber;
         } else if (answer_.whole < low) {
             answer_.message = std::string(kTooLow) + LimitText(low);
@@ -152,10 +116,8 @@ const std::string& Input::AskText(std::string_view prompt, int max_length) {
         if (answer_.key == NavigationKey::kNone) break;
         ShowMessage(ScreenLabels::kFunctionKeyNotValid);
     }
-    if (static_cast<int>(answer_.text.size()) > max_length) {
-        answer_.text.resize(max_length);
-        answer_.length = static_cast<int16_t>(max_length);
-    }
+    answer_.text = TextAnswer(answer_.text, max_length);
+    answer_.length = static_cast<int16_t>(answer_.text.size());
     return answer_.text;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/circuit_lookup.h"
+#include "model/limits.h"
 #include "model/rounding.h"
 #include "model/tenths.h"
 #include "text/number_text.h"
@@ -29,7 +30,6 @@ constexpr int kOffsetRow = 13;
 // The offset is the cable a circuit adds to the run of every unit it feeds.
 constexpr std::string_view kOffsetPrompt = "OFFSET";
 constexpr std::string_view kOffsetLabel = "OFFSET ";
-constexpr int kLongestOffset = 99;
 
 constexpr std::string_view kPlacedTooFar = "CIRCUIT PLACED TOO FAR ";
 constexpr int kFieldCount = 3;  // position, location, offset
@@ -106,7 +106,8 @@ CircuitsScreen::Step CircuitsScreen::Perform(Step step) {
             return Step::kPlace;
         case Step::kPlace: return AskPlace();
         case Step::kReview: return Review();
-        case Step::kOffset: return OffsetKeys(input_.AskNumber(kOffsetPrompt, 0, kLongestOffset));
+        case Step::kOffset:
+            return OffsetKeys(input_.AskNumber(kOffsetPrompt, 0, EntryLimits::kLongestCircuitOffset));
         case Step::kCopyRecord: record() = previous_; return Step::kReview;
         case Step::kZeroRecord:
             if (frame_.ConfirmSure()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/limits.h"
 #include "model/rounding.h"
 #include "text/number_text.h"
 #include "ui/record_screen.h"
@@ -22,8 +23,6 @@ constexpr RecordLayout kLayout = {3,
 constexpr int kPreviousFirstRow = 4;
 
 constexpr std::string_view kCapacityPrompt = "CAPACITY IN WATTS (NOT Kw)";
-constexpr int kNameLength = 10;
-constexpr int kLargestCapacity = 32250;
 // A dimmer cleared with ZERO keeps a name of one blank, which tells it from one that was never named.
 constexpr std::string_view kClearedName = " ";
 
@@ -82,9 +81,10 @@ DimmersScreen::Step DimmersScreen::Perform(Step step) {
     switch (step) {
         case Step::kEntry: frame_.ShowEntryHeader(); return Step::kName;
         case Step::kName:
-            frame_.AskName(record().name, ScreenLabels::kDimmerName, kNameLength);
+            frame_.AskName(record().name, ScreenLabels::kDimmerName, Dimmer::kNameLength);
             return Step::kCapacity;
-        case Step::kCapacity: return CapacityKeys(input_.AskNumber(kCapacityPrompt, 0, kLargestCapacity));
+        case Step::kCapacity:
+            return CapacityKeys(input_.AskNumber(kCapacityPrompt, 0, EntryLimits::kLargestDimmerCapacity));
         case Step::kReview: return frame_.Review<Step>(DimmerFields(record()), 0, kFieldSteps);
         case Step::kCopyRecord: record().capacity = previous_.capacity; return Step::kReview;
         case Step::kZeroRecord:

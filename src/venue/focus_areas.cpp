@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "model/limits.h"
 #include "model/rounding.h"
 #include "model/stage.h"
 #include "text/number_text.h"
@@ -23,8 +24,6 @@ constexpr RecordLayout kLayout = {2,
 constexpr int kPreviousFirstRow = 3;
 
 constexpr std::string_view kHeightPrompt = "HEIGHT";
-constexpr int kNameLength = 10;
-constexpr int kHighest = 1000;
 
 enum FieldNumber { kNameField = 1, kHeightField, kOffCenterField, kUpDownField };
 
@@ -84,9 +83,9 @@ FocusAreasScreen::Step FocusAreasScreen::Perform(Step step) {
     switch (step) {
         case Step::kEntry: frame_.ShowEntryHeader(); return Step::kName;
         case Step::kName:
-            frame_.AskName(record().name, ScreenLabels::kFocusName, kNameLength);
+            frame_.AskName(record().name, ScreenLabels::kFocusName, FocusArea::kNameLength);
             return frame_.AfterField(Step::kHeight);
-        case Step::kHeight: return HeightKeys(input_.AskNumber(kHeightPrompt, 0, kHighest));
+        case Step::kHeight: return HeightKeys(input_.AskNumber(kHeightPrompt, 0, EntryLimits::kHighestFocus));
         case Step::kOffCenter:
             return AskDistance(StageAxis::kAcrossStage, &FocusArea::off_center, kOffCenterField,
                                Step::kUpDown);

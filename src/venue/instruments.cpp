@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/limits.h"
 #include "model/rounding.h"
 #include "text/number_text.h"
 #include "ui/record_screen.h"
@@ -20,11 +21,6 @@ constexpr RecordLayout kLayout = {3,
                                   Project::kInstrumentTypes};
 constexpr int kPreviousFirstRow = 4;
 constexpr int kNameColumn = 21;
-
-constexpr int kNameLength = 17;
-constexpr int kLargestWattage = 10000;
-constexpr int kLargestStock = 250;
-constexpr int kLargestFrameSize = 150;
 
 // What the frame size codes mean, shown while the code is asked.
 constexpr int kLegendFirstRow = 16;
@@ -94,10 +90,14 @@ InstrumentsScreen::Step InstrumentsScreen::Perform(Step step) {
         case Step::kEntry: frame_.ShowEntryHeader(); return Step::kName;
         case Step::kRestart: frame_.RestartEntry(); return Step::kName;
         case Step::kName:
-            frame_.AskName(record().name, ScreenLabels::kInstrumentName, kNameLength, kNameColumn);
+            frame_.AskName(record().name, ScreenLabels::kInstrumentName, InstrumentType::kNameLength,
+                           kNameColumn);
             return frame_.AfterField(Step::kWattage);
-        case Step::kWattage: return WattageKeys(input_.AskNumber(ScreenLabels::kWattage, 1, kLargestWattage));
-        case Step::kStock: return StockKeys(input_.AskNumber(ScreenLabels::kStock, 0, kLargestStock));
+        case Step::kWattage:
+            return WattageKeys(input_.AskNumber(ScreenLabels::kWattage, EntryLimits::kSmallestWattage,
+                                                EntryLimits::kLargestWattage));
+        case Step::kStock:
+            return StockKeys(input_.AskNumber(ScreenLabels::kStock, 0, EntryLimits::kLargestStock));
         case Step::kFrameSize: return AskFrameSize();
         // 0 is no field here, so the review asks for 1 to 4.
         case Step::kReview: return frame_.Review<Step>(InstrumentFields(record()), 1, kFieldSteps);
@@ -130,7 +130,7 @@ InstrumentsScreen::Step InstrumentsScreen::StockKeys(NavigationKey key) {
 InstrumentsScreen::Step InstrumentsScreen::AskFrameSize() {
     int row = kLegendFirstRow;
     for (std::string_view line : kFrameSizeLegend) frame_.screen().PrintAt(row++, 1, line);
-    const NavigationKey key = input_.AskNumber(ScreenLabels::kFrameSize, 0, kLargestFrameSize);
+    const NavigationKey key = input_.AskNumber(ScreenLabels::kFrameSize, 0, EntryLimits::kLargestFrameSize);
     const FieldValues values = frame_.WholeValues(record().frame_size, previous_.frame_size);
     return RecordScreen::NumberFieldKeys(key, values, Step::kStock, [this](double code) {
         return Store(&InstrumentType::frame_size, kFrameSizeField, code, Step::kReview);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/limits.h"
 #include "model/rounding.h"
 #include "model/tenths.h"
 #include "text/number_text.h"
@@ -27,9 +28,6 @@ constexpr std::string_view kLocateStageRightEnd = "LOCATE STAGE RIGHT MOST END O
 constexpr std::string_view kLocateDownstageEnd = "LOCATE DOWNSTAGE END OF POSITION";
 // The name a copied position takes, so that two positions do not end up under one name unnoticed.
 constexpr std::string_view kRenameMe = "RENAME ME";
-constexpr int kNameLength = 17;
-constexpr int kLongest = 999;
-constexpr int kHighest = 200;
 
 // The fields by the numbers the review shows before them.
 enum FieldNumber { kNameField = 1, kLengthField, kHeightField, kCenterlineField, kPlasterField };
@@ -94,11 +92,14 @@ PositionsScreen::Step PositionsScreen::Perform(Step step) {
             return Step::kAskUsing;
         case Step::kAskUsing: return AskUsing();
         case Step::kName:
-            frame_.AskName(record().name, ScreenLabels::kPositionName, kNameLength);
+            frame_.AskName(record().name, ScreenLabels::kPositionName, Position::kNameLength);
             present_.name = record().name;
             return frame_.AfterField(Step::kLength);
-        case Step::kLength: return LengthKeys(input_.AskNumber(ScreenLabels::kLength, 1, kLongest));
-        case Step::kHeight: return HeightKeys(input_.AskNumber(ScreenLabels::kHeight, 0, kHighest));
+        case Step::kLength:
+            return LengthKeys(input_.AskNumber(ScreenLabels::kLength, EntryLimits::kShortestPosition,
+                                               EntryLimits::kLongestPosition));
+        case Step::kHeight:
+            return HeightKeys(input_.AskNumber(ScreenLabels::kHeight, 0, EntryLimits::kHighestPosition));
         case Step::kCenterline: return AskCenterline();
         case Step::kPlaster: return AskPlaster();
         case Step::kReview: return Review();

@@ -70,7 +70,8 @@ TEST_F(ShellCommandTest, AWrongCommandLineSaysWhatIsValidAndWritesNothing) {
         {{"export", "DEMO.DAT"}, 2, "rigbook export: needs FILE.DAT and TABLE"},
         {{"export", "DEMO.DAT", "plot"},
          2,
-         "rigbook export: unknown table 'plot' (tables: units, positions, circuits, dimmers, instruments)\n"},
+         "rigbook export: unknown table 'plot' (tables: units, positions, circuits, dimmers, instruments, "
+         "focus-areas, comments)\n"},
         {{"export", "DEMO.DAT", "units", "--wide"},
          2,
          "rigbook export: unknown option '--wide' (options: --output PATH)\n"},
@@ -78,6 +79,17 @@ TEST_F(ShellCommandTest, AWrongCommandLineSaysWhatIsValidAndWritesNothing) {
         {{"export", "DEMO.DAT", "units", "--output", "no/such/room/units.csv"},
          1,
          "rigbook: cannot write no/such/room/units.csv: No such file or directory\n"},
+        {{"import", "DEMO.DAT", "units"},
+         2,
+         "rigbook import: needs FILE.DAT, TABLE and CSV-FILE (try 'rigbook import --help')\n"},
+        {{"import", "DEMO.DAT", "plot", "UNITS.CSV"},
+         2,
+         "rigbook import: unknown table 'plot' (tables: units, "},
+        {{"import", "DEMO.DAT", "units", "UNITS.CSV", "--delimiter", "|"},
+         2,
+         "rigbook import: unknown delimiter '|' (delimiters: , ; tab)\n"},
+        {{"import", "DEMO.DAT", "units", "NONE.CSV"}, 1, "rigbook: cannot read NONE.CSV\n"},
+        {{"import", "SHORT.DAT", "units", "-"}, 1, "rigbook: FILE ENDS TOO EARLY\n"},
     };
     for (const auto& c : cases) {
         const std::string name = ::testing::PrintToString(c.arguments);
@@ -118,7 +130,7 @@ TEST_F(ShellCommandTest, EveryCommandLineTakesItsOptionsAsUnixToolsDo) {
         {{"--version=2"}, 2, "rigbook: option '--version' takes no value", ""},
         {{"prints", "DEMO.DAT"},
          2,
-         "rigbook: unknown command 'prints' (commands: print, export, plot; or one SHOW.DAT to open)",
+         "rigbook: unknown command 'prints' (commands: print, export, import, plot; or one SHOW.DAT to open)",
          ""},
         // the commands: the options anywhere among the words
         {{"print", "--range=1-40", "DEMO.DAT", "schedule", "--range", "1-24"}, 0, "", ""},
@@ -212,8 +224,9 @@ TEST_F(ShellCommandTest, HelpListsTheReportsTablesAndOptions) {
     }
     const CommandRun export_help = RunCommand({"export", "DEMO.DAT", "-h"});
     EXPECT_EQ(export_help.status, 0);
-    for (const char* text : {"usage: rigbook export FILE.DAT TABLE", "\n  units ", "\n  positions ",
-                             "\n  circuits ", "\n  dimmers ", "\n  instruments "}) {
+    for (const char* text :
+         {"usage: rigbook export FILE.DAT TABLE", "\n  units ", "\n  positions ", "\n  circuits ",
+          "\n  dimmers ", "\n  instruments ", "\n  focus-areas ", "\n  comments "}) {
         EXPECT_NE(export_help.out.find(text), std::string::npos) << text;
     }
 }

@@ -27,12 +27,13 @@ struct CommandRun {
 };
 
 // Runs a command line as main does before the terminal: a command by its word, or else the program's own
-// options and SHOW.DAT.
-inline CommandRun RunCommand(const std::vector<std::string>& arguments) {
+// options and SHOW.DAT. The command reads `input` where a file argument is "-".
+inline CommandRun RunCommand(const std::vector<std::string>& arguments, const std::string& input = "") {
     FixedClock clock{std::string(kTestDate)};
     std::ostringstream out;
     std::ostringstream err;
-    CommandContext context{out, err, clock};
+    std::istringstream in(input);
+    CommandContext context{out, err, clock, in};
     CommandRun run;
     run.status = RunCommandLine(arguments, context);
     if (!run.status) {

@@ -13,7 +13,8 @@ namespace {
 
 // The small project of the file tests (a position named "BOOM, SL", a dimmer without a name) with an
 // upright boom, an undefined type, a circuit not placed, a unit not placed that still loads its circuit
-// and dimmer, a one-letter comment that counts as none, and dimmers at capacity, over it and vacant.
+// and dimmer, a one-letter comment that counts as none, dimmers at capacity, over it and vacant, a unit's
+// spare field, and focus areas to each side, named but not in use, and in use without a name.
 Project ExportProject() {
     Project project = SmallProject();
     project.positions[3] = {"OLD PIPE", 0, 100, 0, 0};
@@ -27,13 +28,17 @@ Project ExportProject() {
     project.instrument_types[2] = {"PAR 64", 500, 1, 2};
     project.instrument_types[3] = {"BROKEN", 0, 2, 3};
     project.comments[2] = "X";
+    project.comments[3] = "TOP, HAT";
+    project.focus_areas[2] = {"SR, UP", 0, -12, -8};
+    project.focus_areas[3] = {"SPARE", 0, 0, 0};
+    project.focus_areas[4] = {"", 3, 0, 0};
     project.unit_count = 5;
     // position, type, location, hanging method, circuit, cable run, dimmer, twofer, focus area, color,
     // comment, spare
     project.units[2] = {2, 2, 120, 6, 2, 4, 2, 3, 0, 60, 2, 0};
     project.units[3] = {0, 2, 0, 0, 2, 0, 2, 2, 0, 0, 0, 0};
     project.units[4] = {25, 1, 40, 0, 4, 6, 3, 0, 0, 0, 0, 0};
-    project.units[5] = {1, 1, 0, 0, 4, 3, 1, 0, 1, 0, 0, 0};
+    project.units[5] = {1, 1, 0, 0, 4, 3, 1, 0, 1, 0, 0, -7};
     return project;
 }
 
@@ -42,8 +47,9 @@ struct Table {
     std::string (*csv)(const Project&);
 };
 constexpr Table kTables[] = {
-    {"units.csv", &UnitsCsv},     {"positions.csv", &PositionsCsv},     {"circuits.csv", &CircuitsCsv},
-    {"dimmers.csv", &DimmersCsv}, {"instruments.csv", &InstrumentsCsv},
+    {"units.csv", &UnitsCsv},       {"positions.csv", &PositionsCsv},     {"circuits.csv", &CircuitsCsv},
+    {"dimmers.csv", &DimmersCsv},   {"instruments.csv", &InstrumentsCsv}, {"focus-areas.csv", &FocusAreasCsv},
+    {"comments.csv", &CommentsCsv},
 };
 
 TEST(CsvTest, EveryTableOfASmallProjectAsWrittenByHand) {

@@ -92,15 +92,22 @@ std::optional<Project> ReadCommandProject(const CommandStart& start, CommandCont
 
 int WriteOutput(std::string_view text, const std::optional<std::string>& path, std::string_view project_file,
                 CommandContext& context) {
+    return WriteOutput(text, path, std::span<const std::string_view>(&project_file, 1), context);
+}
+
+int WriteOutput(std::string_view text, const std::optional<std::string>& path,
+                std::span<const std::string_view> project_files, CommandContext& context) {
     if (!path || *path == kStandardOutput) {
         context.out.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (context.out.flush()) return kExitDone;
         context.err << "rigbook: cannot write to standard output\n";
         return kExitRefused;
     }
-    if (WouldNameProject(*path, project_file)) {
-        context.err << "rigbook: will not write over the project file " << *path << '\n';
-        return kExitRefused;
+    for (std::string_view project_file : project_files) {
+        if (WouldNameProject(*path, project_file)) {
+            context.err << "rigbook: will not write over the project file " << *path << '\n';
+            return kExitRefused;
+        }
     }
     const WriteResult written = WriteNamedOutput(*path, text);
     if (written) return kExitDone;

@@ -74,5 +74,8 @@ std::optional<Project> ReadCommandProject(const CommandStart& start, CommandCont
 // be written. Output aimed at the project file the command read is refused: it would lose the project.
 int WriteOutput(std::string_view text, const std::optional<std::string>& path, std::string_view project_file,
                 CommandContext& context);
+// The same for a command that read several project files: output aimed at any of them is refused.
+int WriteOutput(std::string_view text, const std::optional<std::string>& path,
+                std::span<const std::string_view> project_files, CommandContext& context);
 
 }  // namespace rigbook

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "commands/command_context.h"
+#include "commands/diff_command.h"
 #include "commands/export_command.h"
 #include "commands/plot_command.h"
 #include "commands/print_command.h"
@@ -25,6 +26,7 @@ inline constexpr std::array kCommandWords = {
     CommandWord{"print", &RunPrintCommand, "FILE.DAT REPORT [options]"},
     CommandWord{"export", &RunExportCommand, "FILE.DAT TABLE [--output PATH]"},
     CommandWord{"plot", &RunPlotCommand, "FILE.DAT [--output PATH] [--title TEXT]"},
+    CommandWord{"diff", &RunDiffCommand, "OLD.DAT NEW.DAT [--csv] [--title TEXT] [--output PATH]"},
 };
 
 // Runs the command that the first argument names; nothing when it names none (the screens start then).

@@ -3,9 +3,9 @@
 
 #include <array>
 #include <charconv>
-#include <initializer_list>
 #include <vector>
 
+#include "export/csv_columns.h"
 #include "model/circuit_lookup.h"
 #include "model/inventory.h"
 #include "model/loads.h"
@@ -22,44 +22,6 @@ namespace {
 constexpr std::string_view kRowEnd = "\r\n";
 constexpr std::string_view kNeedsQuotes = ",\"\r\n";
 
-// The rows of one table.
-class CsvText {
-public:
-    explicit CsvText(std::initializer_list<std::string_view> header) {
-        for (std::string_view name : header) Add(name);
-        EndRow();
-    }
-
-    CsvText& Add(std::string_view text) {
-        if (!row_started_) {
-            row_started_ = true;
-        } else {
-            text_ += ',';
-        }
-        text_ += CsvField(text);
-        return *this;
-    }
-    CsvText& Add(int number) { return Add(std::to_string(number)); }
-    // Feet with one decimal: 12.0, -2.5.
-    CsvText& AddFeet(double feet) {
-        std::array<char, 32> digits{};
-        auto result =
-            std::to_chars(digits.data(), digits.data() + digits.size(), feet, std::chars_format::fixed, 1);
-        return Add(std::string_view(digits.data(), result.ptr - digits.data()));
-    }
-    // A direction word as the screens show it, without its trailing blank.
-    CsvText& AddWord(std::string_view word) { return Add(BareWord(word)); }
-    void EndRow() {
-        text_ += kRowEnd;
-        row_started_ = false;
-    }
-    std::string Take() { return std::move(text_); }
-
-private:
-    std::string text_;
-    bool row_started_ = false;
-};
-
 // Circuit numbers one after the other, separated by blanks: "7 3 12".
 std::string CircuitList(const std::vector<int16_t>& circuits) {
     std::string list;
@@ -71,6 +33,41 @@ std::string CircuitList(const std::vector<int16_t>& circuits) {
 }
 
 }  // namespace
+
+CsvText::CsvText(std::initializer_list<std::string_view> header) {
+    for (std::string_view name : header) Add(name);
+    EndRow();
+}
+
+CsvText& CsvText::Add(std::string_view text) {
+    if (!row_started_) {
+        row_started_ = true;
+    } else {
+        text_ += ',';
+    }
+    text_ += CsvField(text);
+    return *this;
+}
+
+CsvText& CsvText::Add(int number) {
+    return Add(std::to_string(number));
+}
+
+CsvText& CsvText::AddFeet(double feet) {
+    std::array<char, 32> digits{};
+    auto result =
+        std::to_chars(digits.data(), digits.data() + digits.size(), feet, std::chars_format::fixed, 1);
+    return Add(std::string_view(digits.data(), result.ptr - digits.data()));
+}
+
+CsvText& CsvText::AddWord(std::string_view word) {
+    return Add(BareWord(word));
+}
+
+void CsvText::EndRow() {
+    text_ += kRowEnd;
+    row_started_ = false;
+}
 
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(kNeedsQuotes) == std::string_view::npos) return std::string(text);
@@ -84,9 +81,10 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string UnitsCsv(const Project& project) {
-    CsvText csv({"UNIT", "POSITION", "POSITION NAME", "TYPE", "TYPE NAME", "LOCATION", "DIRECTION",
-                 "HANGING METHOD", "CIRCUIT", "CABLE RUN", "DIMMER", "TWOFER", "FOCUS AREA", "FOCUS NAME",
-                 "COLOR", "COMMENT"});
+    using C = CsvColumns;
+    CsvText csv({C::kUnit, C::kPosition, C::kPositionName, C::kType, C::kTypeName, C::kLocation,
+                 C::kDirection, C::kHangingMethod, C::kCircuit, C::kCableRun, C::kDimmer, C::kTwofer,
+                 C::kFocusArea, C::kFocusName, C::kColor, C::kComment});
     for (int u = 1; u <= ExistingUnits(project); ++u) {
         const Unit& unit = project.units[u];
         if (!IsPlaced(unit)) continue;
@@ -103,7 +101,9 @@ std::string UnitsCsv(const Project& project) {
 }
 
 std::string PositionsCsv(const Project& project) {
-    CsvText csv({"POSITION", "NAME", "LENGTH", "HEIGHT", "TO CENTERLINE", "SIDE", "TO PLASTER", "UP/DOWN"});
+    using C = CsvColumns;
+    CsvText csv({C::kPosition, C::kName, C::kLength, C::kHeight, C::kToCenterline, C::kSide, C::kToPlaster,
+                 C::kUpDown});
     for (int p = 1; p <= Project::kPositions; ++p) {
         if (project.positions[p].length == 0) continue;
         const LoadedPosition position = LoadPosition(project, p);
@@ -116,7 +116,9 @@ std::string PositionsCsv(const Project& project) {
 }
 
 std::string CircuitsCsv(const Project& project) {
-    CsvText csv({"CIRCUIT", "POSITION", "POSITION NAME", "LOCATION", "DIRECTION", "OFFSET", "LOAD"});
+    using C = CsvColumns;
+    CsvText csv(
+        {C::kCircuit, C::kPosition, C::kPositionName, C::kLocation, C::kDirection, C::kOffset, C::kLoad});
     const Patch patch(project);
     for (int c = 1; c <= ExistingCircuits(project); ++c) {
         const LoadedCircuit circuit = LoadCircuit(project, c);
@@ -130,7 +132,8 @@ std::string CircuitsCsv(const Project& project) {
 }
 
 std::string DimmersCsv(const Project& project) {
-    CsvText csv({"DIMMER", "NAME", "CAPACITY", "LOAD", "CIRCUITS", "STATUS"});
+    using C = CsvColumns;
+    CsvText csv({C::kDimmer, C::kName, C::kCapacity, C::kLoad, C::kCircuits, C::kStatus});
     const Patch patch(project);
     for (int d = 1; d <= ExistingDimmers(project); ++d) {
         const Dimmer& dimmer = project.dimmers[d];
@@ -143,7 +146,9 @@ std::string DimmersCsv(const Project& project) {
 }
 
 std::string InstrumentsCsv(const Project& project) {
-    CsvText csv({"TYPE", "NAME", "WATTAGE", "STOCK", "FRAME SIZE", "IN USE", "AVAILABLE", "RENTAL"});
+    using C = CsvColumns;
+    CsvText csv(
+        {C::kType, C::kName, C::kWattage, C::kStock, C::kFrameSize, C::kInUse, C::kAvailable, C::kRental});
     const TypeUseCounts in_use = CountUnitsByType(project);
     for (int t = 1; t <= Project::kInstrumentTypes; ++t) {
         const InstrumentType& type = project.instrument_types[t];

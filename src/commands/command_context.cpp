@@ -76,11 +76,7 @@ bool HoldsControlCharacter(std::string_view text) {
 
 std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context) {
     ProjectFileRead read = ReadProjectArgument(path, NewProject(context.clock.Today()));
-    if (!read.project) {
-        context.err << "rigbook: " << read.refusal;
-        if (!read.detail.empty()) context.err << ": " << read.detail;
-        context.err << '\n';
-    }
+    if (!read.project) TellRefusal(read, context);
     return std::move(read.project);
 }
 
@@ -88,6 +84,12 @@ std::optional<Project> ReadCommandProject(const CommandStart& start, CommandCont
     std::optional<Project> project = ReadProjectArgument(start.arguments.words.front(), context);
     if (project && start.title) project->title = *start.title;
     return project;
+}
+
+void TellRefusal(const ProjectFileRead& read, CommandContext& context) {
+    context.err << "rigbook: " << read.refusal;
+    if (!read.detail.empty()) context.err << ": " << read.detail;
+    context.err << '\n';
 }
 
 int WriteOutput(std::string_view text, const std::optional<std::string>& path, std::string_view project_file,

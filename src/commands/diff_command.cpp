@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "commands/command_arguments.h"
-#include "commands/show_file.h"
+#include "commands/project_argument.h"
 #include "export/changes_csv.h"
 #include "model/changes.h"
 #include "reports/print_menu.h"
@@ -61,7 +61,7 @@ std::optional<Project> ReadGitSide(std::string_view file, CommandContext& contex
     Project empty = NewProject(context.clock.Today());
     if (file == kMissingSide) return empty;
     ProjectFileRead read = ReadProjectFileAt(std::string(file), file, empty);
-    if (!read.project) context.err << "rigbook: " << read.refusal << '\n';
+    if (!read.project) TellRefusal(read, context);
     return std::move(read.project);
 }
 

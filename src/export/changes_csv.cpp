@@ -7,7 +7,7 @@
 #include "export/csv.h"
 #include "export/csv_columns.h"
 #include "model/record_lookup.h"
-#include "ui/number_text.h"
+#include "model/tenths.h"
 
 namespace rigbook {
 

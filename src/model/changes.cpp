@@ -5,7 +5,7 @@
 #include <array>
 
 #include "model/hanging_order.h"
-#include "model/plot.h"
+#include "model/loads.h"
 #include "model/record_lookup.h"
 
 namespace rigbook {
@@ -20,7 +20,8 @@ const Record& RecordWithin(const std::array<Record, N>& table, int number, int c
     return table[number];
 }
 
-// The venue tables in file order (as VenueTable counts them): the first and last of their fields and how many records each holds.
+// The venue tables in file order (as VenueTable counts them): the first and last of their fields and how many
+// records each holds.
 struct VenueTableFields {
     VenueField first;
     VenueField last;

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "model/record_lookup.h"
+#include "model/stage.h"
+#include "model/tenths.h"
 #include "reports/hanging_list.h"
-#include "reports/print_stream.h"
 #include "reports/report_heading.h"
+#include "text/number_text.h"
+#include "text/print_stream.h"
 #include "ui/banner.h"
-#include "ui/number_text.h"
-#include "venue/position_lookup.h"
 
 namespace rigbook {
 

@@ -110,7 +110,8 @@ TEST_F(DiffCommandTest, TroubleIsStatusTwoWithItsReason) {
          "rigbook: will not write over the project file " + (directory_ / "." / "TUESDAY.DAT").string() +
              "\n"},
         {{"diff", tuesday, tuesday, "--output", (directory_ / "nowhere" / "NOTES.TXT").string()},
-         "rigbook: cannot write " + (directory_ / "nowhere" / "NOTES.TXT").string() + "\n"},
+         "rigbook: cannot write " + (directory_ / "nowhere" / "NOTES.TXT").string() +
+             ": No such file or directory\n"},
         {{"diff", "--git", "SHOW.DAT", tuesday, "1234567", "100644"},
          "rigbook diff: --git takes the seven arguments git gives a diff driver: PATH OLD-FILE OLD-HEX "
          "OLD-MODE "

@@ -26,11 +26,19 @@ constexpr std::string_view kUnit = "UNIT";
 constexpr std::string_view kAdded = "ADDED";
 constexpr std::string_view kRemoved = "REMOVED";
 constexpr std::string_view kMoved = "MOVED";
-constexpr std::string_view kCircuit = "CIRCUIT";
-constexpr std::string_view kDimmer = "DIMMER";
-constexpr std::string_view kColor = "COLOR";
 constexpr std::string_view kUnitsAdded = "UNITS ADDED";
 constexpr std::string_view kChanged = "CHANGED";
+
+// The records and fields as the notes name them.
+constexpr std::string_view kPosition = "POSITION";
+constexpr std::string_view kCircuit = "CIRCUIT";
+constexpr std::string_view kDimmer = "DIMMER";
+constexpr std::string_view kInstrument = "INSTRUMENT";
+constexpr std::string_view kFocusArea = "FOCUS AREA";
+constexpr std::string_view kComment = "COMMENT";
+constexpr std::string_view kName = "NAME";
+constexpr std::string_view kHeight = "HEIGHT";
+constexpr std::string_view kColor = "COLOR";
 
 constexpr std::string_view kPlainLineEnd = "\n";
 constexpr std::string_view kPrintedLineEnd = "\r\n";
@@ -45,18 +53,18 @@ struct VenueWords {
 
 // By venue field, in the order of its enumeration.
 constexpr std::array<VenueWords, 19> kVenueWords = {{
-    {"POSITION", "NAME"},          {"POSITION", "LENGTH"},       {"POSITION", "HEIGHT"},
-    {"POSITION", "TO CENTERLINE"}, {"POSITION", "TO PLASTER"},   {"CIRCUIT", "POSITION"},
-    {"CIRCUIT", "LOCATION"},       {"CIRCUIT", "OFFSET"},        {"DIMMER", "NAME"},
-    {"DIMMER", "CAPACITY"},        {"INSTRUMENT", "NAME"},       {"INSTRUMENT", "WATTAGE"},
-    {"INSTRUMENT", "STOCK"},       {"INSTRUMENT", "FRAME SIZE"}, {"FOCUS AREA", "NAME"},
-    {"FOCUS AREA", "HEIGHT"},      {"FOCUS AREA", "OFF CENTER"}, {"FOCUS AREA", "UP/DOWN"},
-    {"COMMENT", "TEXT"},
+    {kPosition, kName},           {kPosition, "LENGTH"},       {kPosition, kHeight},
+    {kPosition, "TO CENTERLINE"}, {kPosition, "TO PLASTER"},   {kCircuit, kPosition},
+    {kCircuit, "LOCATION"},       {kCircuit, "OFFSET"},        {kDimmer, kName},
+    {kDimmer, "CAPACITY"},        {kInstrument, kName},        {kInstrument, "WATTAGE"},
+    {kInstrument, "STOCK"},       {kInstrument, "FRAME SIZE"}, {kFocusArea, kName},
+    {kFocusArea, kHeight},        {kFocusArea, "OFF CENTER"},  {kFocusArea, "UP/DOWN"},
+    {kComment, "TEXT"},
 }};
 
 // By unit field, in field order; position and location are told by MOVED.
 constexpr std::array<std::string_view, kUnitFieldCount> kUnitFieldWords = {
-    "", "TYPE", "", "HANGING", "CIRCUIT", "CABLE", "DIMMER", "TWOFER", "FOCUS", "COLOR", "COMMENT", "SPARE",
+    "", "TYPE", "", "HANGING", kCircuit, "CABLE", kDimmer, "TWOFER", "FOCUS", kColor, kComment, "SPARE",
 };
 
 // Every value starts and ends with a blank, as a number in the number form does (or with its minus sign),

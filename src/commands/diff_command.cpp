@@ -11,7 +11,6 @@
 #include "commands/project_argument.h"
 #include "export/changes_csv.h"
 #include "model/changes.h"
-#include "reports/print_menu.h"
 #include "reports/work_notes.h"
 #include "storage/disk.h"
 
@@ -20,11 +19,11 @@ namespace rigbook {
 namespace {
 
 constexpr std::string_view kCommand = "diff";
-constexpr std::string_view kCsv = "--csv";
-constexpr std::string_view kTitle = "--title";
-constexpr std::string_view kOutput = "--output";
+constexpr OptionSpec kCsvOption{"--csv", "", '\0',
+                                "write the changes as CSV instead: record,number,field,old,new"};
+constexpr std::array kOptions = {kCsvOption, kTitleOption, kOutputOption};
+constexpr std::array<std::string_view, 2> kWords = {"OLD.DAT", "NEW.DAT"};
 constexpr std::string_view kGit = "--git";
-constexpr std::array<OptionSpec, 3> kOptions = {{{kCsv, ""}, {kTitle, "TEXT"}, {kOutput, "PATH"}}};
 
 // What git hands an external diff driver, in order, after the word --git.
 enum GitArgument { kGitPath, kOldFile, kOldHex, kOldMode, kNewFile, kNewHex, kNewMode, kGitArguments };
@@ -33,24 +32,33 @@ constexpr std::string_view kMissingSide = "/dev/null";
 constexpr std::string_view kOldSide = "a/";
 constexpr std::string_view kNewSide = "b/";
 
-constexpr std::string_view kHelp =
-    "usage: rigbook diff OLD.DAT NEW.DAT [--csv] [--title TEXT] [--output PATH]\n"
-    "       rigbook diff --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE\n"
-    "\n"
-    "Compares two project files (read as the data save screen reads them) and writes what changed from\n"
-    "OLD to NEW as work notes for the electricians: the venue field by field, then the units position by\n"
-    "position in hanging order (added, removed, moved, recoloured, repatched), then the counts. The notes\n"
-    "are a print-out: CR LF line ends, a new page after 50 lines, a form feed at the end.\n"
-    "  --csv          write the changes as CSV instead: record,number,field,old,new\n"
-    "  --title TEXT   the project title: \"PROJECT TITLE = \" and up to 39 characters of TEXT\n"
-    "  --output PATH  write to PATH instead of standard output\n"
-    "Exit status: 0 when the two projects are the same, 1 when they differ, 2 for trouble.\n"
-    "\n"
-    "With --git, rigbook is git's external diff driver: it takes the seven arguments git gives one (a\n"
-    "missing side is /dev/null), writes the notes as plain lines (LF, no form feeds) and exits 0 whenever "
-    "it\n"
-    "could read both sides. In .gitattributes:  *.DAT diff=rigbook\n"
-    "and:  git config diff.rigbook.command 'rigbook diff --git'\n";
+void WriteHelp(std::ostream& out) {
+    out << "usage: rigbook diff OLD.DAT NEW.DAT [--csv] [--title TEXT] [--output PATH]\n"
+           "       rigbook diff --git PATH OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE\n"
+           "\n"
+           "Compares two project files (read as the data save screen reads them) and writes what changed\n"
+           "from OLD to NEW as work notes for the electricians: the venue field by field, then the units\n"
+           "position by position in hanging order (added, removed, moved, recoloured, repatched), then the\n"
+           "counts. The notes are a print-out: CR LF line ends, a new page after 50 lines, a form feed at\n"
+           "the end.\n"
+           "\n"
+           "With --git, rigbook is git's external diff driver: it takes the seven arguments git gives one\n"
+           "(a missing side is /dev/null), writes the notes as plain lines (LF, no form feeds) and exits 0\n"
+           "whenever it could read both sides. In .gitattributes:  *.DAT diff=rigbook\n"
+           "and once per clone:  git config diff.rigbook.command 'rigbook diff --git'\n"
+           "\n"
+           "Options:\n"
+        << OptionsHelp(kOptions);
+}
+
+constexpr std::string_view kDiffExitStatusHelp =
+    "Exit status (as diff's):\n"
+    "  0  the two projects are the same (with --git: both sides could be read)\n"
+    "  1  they differ\n"
+    "  2  trouble: a file that cannot be read, is refused or cannot be written, or a\n"
+    "     wrong command line\n";
+
+constexpr CommandFrame kFrame{kCommand, kWords, kOptions, &WriteHelp, kDiffExitStatusHelp};
 
 int Differences(const ProjectChanges& changes) {
     return changes.empty() ? kDiffSame : kDiffDiffer;
@@ -95,31 +103,26 @@ int RunDiffCommand(std::span<const std::string> argument_list, CommandContext& c
     if (!argument_list.empty() && argument_list.front() == kGit) {
         return RunGitDriver(argument_list.subspan(1), context);
     }
-    const CommandArguments arguments = ParseCommandArguments(argument_list, kOptions);
-    if (!arguments.error.empty()) return UsageError(context, kCommand, arguments.error);
-    if (arguments.help) {
-        context.out << kHelp;
-        return kDiffSame;
-    }
-    if (arguments.words.size() != 2) {
-        return UsageError(context, kCommand, "needs OLD.DAT and NEW.DAT (try 'rigbook diff --help')");
-    }
+    const CommandStart start = StartCommand(argument_list, kFrame, context);
+    if (start.status) return *start.status == kExitDone ? kDiffSame : kDiffTrouble;
+    const CommandArguments& arguments = start.arguments;
     const std::string& old_file = arguments.words[0];
     const std::string& new_file = arguments.words[1];
     const std::optional<Project> old_project = ReadProjectArgument(old_file, context);
     if (!old_project) return kDiffTrouble;
     std::optional<Project> new_project = ReadProjectArgument(new_file, context);
     if (!new_project) return kDiffTrouble;
-    if (std::optional<std::string> title = arguments.Value(kTitle))
-        new_project->title = ProjectTitleOf(*title);
+    if (start.title) new_project->title = *start.title;
 
     const ProjectChanges changes = CompareProjects(*old_project, *new_project);
     const std::string text =
-        arguments.Has(kCsv) ? ChangesCsv(*old_project, *new_project, changes)
-                            : WorkNotes(*old_project, *new_project, changes, SplitShowFileName(old_file).name,
-                                        SplitShowFileName(new_file).name, NotesLayout::kPrinted);
+        arguments.Has(kCsvOption.name)
+            ? ChangesCsv(*old_project, *new_project, changes)
+            : WorkNotes(*old_project, *new_project, changes, SplitShowFileName(old_file).name,
+                        SplitShowFileName(new_file).name, NotesLayout::kPrinted);
     const std::array<std::string_view, 2> project_files = {old_file, new_file};
-    if (WriteOutput(text, arguments.Value(kOutput), project_files, context) != kExitDone) return kDiffTrouble;
+    const int written = WriteOutput(text, arguments.Value(kOutputOption.name), project_files, context);
+    if (written != kExitDone) return kDiffTrouble;
     return Differences(changes);
 }
 

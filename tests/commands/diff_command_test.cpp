@@ -76,6 +76,23 @@ TEST_F(DiffCommandTest, TheWorkNotesAndTheStatusesOfDiff) {
     EXPECT_TRUE(run.out.ends_with(kNoChanges)) << run.out;
 }
 
+TEST_F(DiffCommandTest, TheHelpStatesTheStatusesOfDiff) {
+    const CommandRun help = RunCommand({"diff", "--help"});
+    EXPECT_EQ(help.status, kDiffSame);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(
+        help.out.starts_with("usage: rigbook diff OLD.DAT NEW.DAT [--csv] [--title TEXT] [--output PATH]\n"))
+        << help.out;
+    EXPECT_NE(help.out.find("git config diff.rigbook.command 'rigbook diff --git'"), std::string::npos);
+    EXPECT_TRUE(
+        help.out.ends_with("\nExit status (as diff's):\n"
+                           "  0  the two projects are the same (with --git: both sides could be read)\n"
+                           "  1  they differ\n"
+                           "  2  trouble: a file that cannot be read, is refused or cannot be written, or a\n"
+                           "     wrong command line\n"))
+        << help.out;
+}
+
 TEST_F(DiffCommandTest, TheCsvTheTitleAndTheOutputFile) {
     CommandRun run = RunCommand({"diff", "--csv", File("TUESDAY.DAT"), File("WEDNESDAY.DAT")});
     EXPECT_EQ(run.status, kDiffDiffer);

@@ -76,11 +76,7 @@ bool HoldsControlCharacter(std::string_view text) {
 
 std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context) {
     ProjectFileRead read = ReadProjectArgument(path, NewProject(context.clock.Today()));
-    if (!read.project) {
-        context.err << "rigbook: " << read.refusal;
-        if (!read.detail.empty()) context.err << ": " << read.detail;
-        context.err << '\n';
-    }
+    if (!read.project) TellRefusal(read, context);
     return std::move(read.project);
 }
 
@@ -90,17 +86,30 @@ std::optional<Project> ReadCommandProject(const CommandStart& start, CommandCont
     return project;
 }
 
+void TellRefusal(const ProjectFileRead& read, CommandContext& context) {
+    context.err << "rigbook: " << read.refusal;
+    if (!read.detail.empty()) context.err << ": " << read.detail;
+    context.err << '\n';
+}
+
 int WriteOutput(std::string_view text, const std::optional<std::string>& path, std::string_view project_file,
                 CommandContext& context) {
+    return WriteOutput(text, path, std::span<const std::string_view>(&project_file, 1), context);
+}
+
+int WriteOutput(std::string_view text, const std::optional<std::string>& path,
+                std::span<const std::string_view> project_files, CommandContext& context) {
     if (!path || *path == kStandardOutput) {
         context.out.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (context.out.flush()) return kExitDone;
         context.err << "rigbook: cannot write to standard output\n";
         return kExitRefused;
     }
-    if (WouldNameProject(*path, project_file)) {
-        context.err << "rigbook: will not write over the project file " << *path << '\n';
-        return kExitRefused;
+    for (std::string_view project_file : project_files) {
+        if (WouldNameProject(*path, project_file)) {
+            context.err << "rigbook: will not write over the project file " << *path << '\n';
+            return kExitRefused;
+        }
     }
     const WriteResult written = WriteNamedOutput(*path, text);
     if (written) return kExitDone;

@@ -13,6 +13,7 @@
 #include "commands/exit_status.h"
 #include "model/project.h"
 #include "platform/clock.h"
+#include "storage/project_file.h"
 
 namespace rigbook {
 
@@ -71,10 +72,16 @@ std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext
 // Reads the project file the command's first word names, with the title its --title gives.
 std::optional<Project> ReadCommandProject(const CommandStart& start, CommandContext& context);
 
+// Writes why a project file was refused on standard error: "rigbook: REASON", and its detail after a colon.
+void TellRefusal(const ProjectFileRead& read, CommandContext& context);
+
 // Writes the text whole to standard output (no path, or "-"), or to the file at the path (replaced only
 // once the new text is completely written). The status: done, or refused with a message when it could not
 // be written. Output aimed at the project file the command read is refused: it would lose the project.
 int WriteOutput(std::string_view text, const std::optional<std::string>& path, std::string_view project_file,
                 CommandContext& context);
+// The same for a command that read several project files: output aimed at any of them is refused.
+int WriteOutput(std::string_view text, const std::optional<std::string>& path,
+                std::span<const std::string_view> project_files, CommandContext& context);
 
 }  // namespace rigbook

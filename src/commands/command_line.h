@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "commands/command_context.h"
+#include "commands/diff_command.h"
 #include "commands/export_command.h"
 #include "commands/import_command.h"
 #include "commands/plot_command.h"
@@ -28,6 +29,7 @@ inline constexpr std::array kCommandWords = {
     CommandWord{"import", &RunImportCommand,
                 "FILE.DAT TABLE CSV-FILE [--output NEW.DAT] [--replace] [--delimiter ,|;|tab]"},
     CommandWord{"plot", &RunPlotCommand, "FILE.DAT [--output PATH] [--title TEXT]"},
+    CommandWord{"diff", &RunDiffCommand, "OLD.DAT NEW.DAT [--csv] [--title TEXT] [--output PATH]"},
 };
 
 // Runs the command that the first argument names; nothing when it names none (the screens start then).

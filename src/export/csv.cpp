@@ -24,44 +24,6 @@ namespace {
 constexpr std::string_view kRowEnd = "\r\n";
 constexpr std::string_view kNeedsQuotes = ",\"\r\n";
 
-// The rows of one table.
-class CsvText {
-public:
-    explicit CsvText(std::initializer_list<std::string_view> header) {
-        for (std::string_view name : header) Add(name);
-        EndRow();
-    }
-
-    CsvText& Add(std::string_view text) {
-        if (!row_started_) {
-            row_started_ = true;
-        } else {
-            text_ += ',';
-        }
-        text_ += CsvField(text);
-        return *this;
-    }
-    CsvText& Add(int number) { return Add(std::to_string(number)); }
-    // Feet with one decimal: 12.0, -2.5.
-    CsvText& AddFeet(double feet) {
-        std::array<char, 32> digits{};
-        auto result =
-            std::to_chars(digits.data(), digits.data() + digits.size(), feet, std::chars_format::fixed, 1);
-        return Add(std::string_view(digits.data(), result.ptr - digits.data()));
-    }
-    // A direction word as the screens show it, without its trailing blank.
-    CsvText& AddWord(std::string_view word) { return Add(BareWord(word)); }
-    void EndRow() {
-        text_ += kRowEnd;
-        row_started_ = false;
-    }
-    std::string Take() { return std::move(text_); }
-
-private:
-    std::string text_;
-    bool row_started_ = false;
-};
-
 // Circuit numbers one after the other, separated by blanks: "7 3 12".
 std::string CircuitList(const std::vector<int16_t>& circuits) {
     std::string list;
@@ -73,6 +35,41 @@ std::string CircuitList(const std::vector<int16_t>& circuits) {
 }
 
 }  // namespace
+
+CsvText::CsvText(std::initializer_list<std::string_view> header) {
+    for (std::string_view name : header) Add(name);
+    EndRow();
+}
+
+CsvText& CsvText::Add(std::string_view text) {
+    if (!row_started_) {
+        row_started_ = true;
+    } else {
+        text_ += ',';
+    }
+    text_ += CsvField(text);
+    return *this;
+}
+
+CsvText& CsvText::Add(int number) {
+    return Add(std::to_string(number));
+}
+
+CsvText& CsvText::AddFeet(double feet) {
+    std::array<char, 32> digits{};
+    auto result =
+        std::to_chars(digits.data(), digits.data() + digits.size(), feet, std::chars_format::fixed, 1);
+    return Add(std::string_view(digits.data(), result.ptr - digits.data()));
+}
+
+CsvText& CsvText::AddWord(std::string_view word) {
+    return Add(BareWord(word));
+}
+
+void CsvText::EndRow() {
+    text_ += kRowEnd;
+    row_started_ = false;
+}
 
 std::string CsvField(std::string_view text) {
     if (text.find_first_of(kNeedsQuotes) == std::string_view::npos) return std::string(text);

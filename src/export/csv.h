@@ -4,6 +4,7 @@
 // direction words without their trailing blank.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,25 @@ namespace rigbook {
 
 // One field as it stands in a row.
 std::string CsvField(std::string_view text);
+
+// The rows of one table, from its header row on.
+class CsvText {
+public:
+    explicit CsvText(std::initializer_list<std::string_view> header);
+
+    CsvText& Add(std::string_view text);
+    CsvText& Add(int number);
+    // Feet with one decimal: 12.0, -2.5.
+    CsvText& AddFeet(double feet);
+    // A direction word as the screens show it, without its trailing blank.
+    CsvText& AddWord(std::string_view word);
+    void EndRow();
+    std::string Take() { return std::move(text_); }
+
+private:
+    std::string text_;
+    bool row_started_ = false;
+};
 
 // The units in use (those on a position): where each hangs, how it is patched, its focus, colour and
 // comment (its text and its code), and the spare field.

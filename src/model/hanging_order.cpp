@@ -8,14 +8,15 @@
 namespace rigbook {
 
 std::vector<int> UnitsInHangingOrder(const Project& project, int position, HangingDirection direction) {
-    std::vector<int> units;
+    std::vector<HungUnit> hung;
     for (int u = 1; u <= ExistingUnits(project); ++u) {
-        if (project.units[u].position == position) units.push_back(u);
+        if (project.units[u].position == position) hung.push_back({u, project.units[u].location});
     }
-    // Stable, so that units at the same place stay in unit-number order.
-    std::stable_sort(units.begin(), units.end(),
-                     [&](int a, int b) { return project.units[a].location < project.units[b].location; });
-    if (direction == HangingDirection::kFromStageLeft) std::reverse(units.begin(), units.end());
+    std::sort(hung.begin(), hung.end(), HangsBefore);
+    if (direction == HangingDirection::kFromStageLeft) std::reverse(hung.begin(), hung.end());
+    std::vector<int> units;
+    units.reserve(hung.size());
+    for (const HungUnit& h : hung) units.push_back(h.unit);
     return units;
 }
 

@@ -46,11 +46,9 @@ inline CommandRun RunCommand(const std::vector<std::string>& arguments, const st
     return run;
 }
 
-// Runs build/rigbook with the arguments (a shell word list) in the directory, reading nothing.
-inline CommandRun RunBinary(const std::filesystem::path& directory, const std::string& arguments) {
-    const std::filesystem::path err_file = directory / "stderr.txt";
-    std::string command = "cd '" + directory.string() + "' && '" + RIGBOOK_BINARY + "' " + arguments +
-                          " </dev/null 2>'" + err_file.string() + "'";
+// Runs a shell command line: what it wrote to standard output and its status (standard error is left as it
+// goes).
+inline CommandRun RunShell(const std::string& command) {
     CommandRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -59,6 +57,15 @@ inline CommandRun RunBinary(const std::filesystem::path& directory, const std::s
     while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
     const int status = pclose(pipe);
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    return run;
+}
+
+// Runs build/rigbook with the arguments (a shell word list) in the directory, reading nothing.
+inline CommandRun RunBinary(const std::filesystem::path& directory, const std::string& arguments) {
+    const std::filesystem::path err_file = directory / "stderr.txt";
+    std::string command = "cd '" + directory.string() + "' && '" + RIGBOOK_BINARY + "' " + arguments +
+                          " </dev/null 2>'" + err_file.string() + "'";
+    CommandRun run = RunShell(command);
     run.err = ReadText(err_file);
     std::filesystem::remove(err_file);
     return run;

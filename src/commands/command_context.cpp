@@ -1,7 +1,6 @@
 // The steps the shell commands share.
 #include "commands/command_context.h"
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -51,12 +50,7 @@ CommandStart StartCommand(std::span<const std::string> arguments, const CommandF
             NeededWords(frame.words) + " (try 'rigbook " + std::string(frame.command) + " --help')");
     } else if (std::optional<std::string> title = parsed.Value(kTitleOption.name)) {
         TitleAnswer answer = ProjectTitleOf(*title);
-        if (HoldsControlCharacter(*title)) {
-            // No title typed at the prompt can hold one; on paper or a terminal it would be a command.
-            start.status =
-                UsageError(context, frame.command,
-                           std::string(kTitleOption.name) + ": a control character is not part of a title");
-        } else if (answer.key == NavigationKey::kNone) {
+        if (answer.key == NavigationKey::kNone) {
             start.title = std::move(answer.title);
         } else {
             start.status = UsageError(
@@ -65,13 +59,6 @@ CommandStart StartCommand(std::span<const std::string> arguments, const CommandF
         }
     }
     return start;
-}
-
-bool HoldsControlCharacter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 32 || byte == 127;
-    });
 }
 
 std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context) {

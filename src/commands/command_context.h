@@ -60,9 +60,6 @@ struct CommandStart {
 CommandStart StartCommand(std::span<const std::string> arguments, const CommandFrame& frame,
                           CommandContext& context);
 
-// Whether a text given on the command line holds a control character (a byte below 32, or 127).
-bool HoldsControlCharacter(std::string_view text);
-
 // Reads the project file at the path over a new project dated today. A refused file writes its reason on
 // standard error and gives nothing.
 std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context);

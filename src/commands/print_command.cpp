@@ -155,14 +155,7 @@ AnswerCheck AnswersFrom(const CommandArguments& arguments, const Report& report)
     }
     if (std::optional<std::string> list = arguments.Value(kPositions)) {
         std::optional<std::vector<int>> positions = ParsePositions(*list);
-        std::vector<int> sorted = positions.value_or(std::vector<int>{});
-        std::sort(sorted.begin(), sorted.end());
-        const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
-        if (positions && twice != sorted.end()) {
-            // Each position once: a list that names one again and again would print without end.
-            check.error = std::string(kPositions) + " " + *list + ": position " + std::to_string(*twice) +
-                          " is given twice";
-        } else if (positions) {
+        if (positions) {
             answers.positions = *positions;
         } else {
             check.error = "positions '" + *list + "' are not a list of numbers, for example 1,3,20";

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "model/record_lookup.h"
 #include "model/tenths.h"
 
 namespace rigbook {
@@ -15,10 +14,6 @@ constexpr int kLastAcrossStage = 19;
 constexpr int kLastVertical = 39;
 
 }  // namespace
-
-bool PositionInUse(const Project& project, int position_number) {
-    return PositionOf(project, position_number).length >= 1;
-}
 
 std::string_view BareWord(std::string_view word) {
     while (!word.empty() && word.back() == ' ') word.remove_suffix(1);

@@ -44,11 +44,6 @@ struct LoadedPosition {
     double up_down_distance = 0;
 };
 
-// A position is in use when its length is 1 foot or more. The positions screen takes no shorter length, so
-// a length of 0 (never entered) or below (only a hand-made file holds one) is no position to hang on: the
-// hanging lists, the position listing and the cable list all leave it out.
-bool PositionInUse(const Project& project, int position_number);
-
 // Reads a position. Numbers below 1 (and any outside the table) give the pseudo-record "UNASSIGNED" of
 // length 1 and height 1.0: a unit or circuit on position 0 is simply not placed.
 LoadedPosition LoadPosition(const Project& project, int position_number);

@@ -6,7 +6,6 @@
 #include "model/cable_counts.h"
 #include "model/loads.h"
 #include "model/record_lookup.h"
-#include "model/stage.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
 #include "text/number_text.h"
@@ -71,8 +70,8 @@ void PrintLongRuns(PrintOut& job, Session& session) {
     job.SetHeading(kLongRunsTitle, "", &TitleLineHeading);
     job.PrintHeading();
     for (int p = 1; p <= kLastCheckedPosition; ++p) {
-        if (!PositionInUse(project, p)) continue;
         const Position& position = project.positions[p];
+        if (position.length == 0) continue;
         session.screen().PrintAt(kCheckingRow, 1, std::string(kCheckingPosition) + NumberText(p));
         for (int u = 1; u <= ExistingUnits(project); ++u) {
             const Unit& unit = project.units[u];

@@ -43,13 +43,10 @@ void PrintCircuitListing(Session& session, const ReportAnswers& answers) {
     PrintOut job(session);
     job.SetHeading(kTitle, kColumnHeader);
     const Patch patch(project);
-    // The heading comes when the listing starts, though no circuit of the range may be placed, and after a
-    // page break only while the range holds further circuits.
-    job.PrintHeading();
     for (int c = range.low; c <= range.high; ++c) {
-        job.StartDataLine();
         const LoadedCircuit circuit = LoadCircuit(project, c);
         if (circuit.position == 0) continue;
+        job.StartDataLine();
         job.out()
             .Number(c)
             .Column(kDistanceColumn)

@@ -132,6 +132,10 @@ void PrintSummaries(PrintOut& job, const Project& project, std::string_view labe
 
 }  // namespace
 
+bool PositionInUse(const Project& project, int position) {
+    return PositionOf(project, position).length >= 1;
+}
+
 TwoferRemarks TwoferRemarksOf(const Project& project, int unit) {
     const TwoferLink link = TwoferLinkOf(project, unit);
     TwoferRemarks remarks;

@@ -8,14 +8,14 @@
 
 #include "model/hanging_order.h"
 #include "model/project.h"
-#include "model/stage.h"
 #include "reports/print_out.h"
 #include "reports/reports.h"
 
 namespace rigbook {
 
-// A position holds a hanging list when it is in use (model/stage.h). Position 0, the reserved record "NOT
-// USED", is in use: its list holds the units that are not placed.
+// A position can hold a hanging list when it is in use (its length is 1 or more). Position 0, the
+// reserved record "NOT USED", is in use: its list holds the units that are not placed.
+bool PositionInUse(const Project& project, int position);
 
 // What a unit's note line says about its twofer partner.
 struct TwoferRemarks {

@@ -33,7 +33,7 @@ void PrintPositionListing(Session& session, const ReportAnswers&) {
     job.SetHeading(kTitle, kColumnHeader, &PositionListingHeading);
     job.PrintHeading();
     for (int p = 1; p <= kLastListedPosition; ++p) {
-        if (!PositionInUse(session.project, p)) continue;
+        if (PositionOf(session.project, p).length == 0) continue;
         const LoadedPosition position = LoadPosition(session.project, p);
         job.out()
             .Number(p)

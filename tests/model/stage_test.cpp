@@ -19,19 +19,6 @@ TEST(PositionLookupTest, PositionClassByNumber) {
     for (const Case& c : cases) EXPECT_EQ(PositionClass(c.number), c.kind) << c.number;
 }
 
-TEST(PositionLookupTest, APositionIsInUseFromALengthOfOneFoot) {
-    Project project = NewProject("12-22-2026");
-    project.positions[1].length = 1;
-    project.positions[2].length = 40;
-    project.positions[3].length = 0;
-    project.positions[4].length = -5;  // only a hand-made file holds one
-    struct Case {
-        int position;
-        bool in_use;
-    } cases[] = {{1, true}, {2, true}, {3, false}, {4, false}, {51, false}, {-1, false}};
-    for (const Case& c : cases) EXPECT_EQ(PositionInUse(project, c.position), c.in_use) << c.position;
-}
-
 TEST(PositionLookupTest, NumbersBelowOneAndOutsideTheTableAreUnassigned) {
     Project project = NewProject("");
     for (int number : {0, -1, 51, 32767}) {

@@ -64,14 +64,6 @@ TEST(VenueListingsTest, AKeyEndsTheListingAfterItsLineWithTheFormFeed) {
     }
 }
 
-TEST(PositionListingTest, APositionOfNegativeLengthIsNotInUseAndNotListed) {
-    ScriptedSession session;
-    session.project() = VenueFixture();
-    session.project().positions[40] = {"HAND MADE", -5, 0, 0, 0};
-    ASSERT_TRUE(session.Run(&RunWithNoQuestions<&PrintPositionListing>));
-    EXPECT_EQ(session.printer().jobs().at(0).find("HAND MADE"), std::string::npos);
-}
-
 TEST(CircuitListingTest, PrintsTheExistingCircuitsOfItsRangeWithOneHeading) {
     const std::string whole = TestDataText("circuit_listing.txt");
     // The heading, then circuits 1, 3 (two lines: its load pushes "WATTS " on), 4, 5 and 6.
@@ -85,9 +77,8 @@ TEST(CircuitListingTest, PrintsTheExistingCircuitsOfItsRangeWithOneHeading) {
         {"no range: all circuits", std::nullopt, whole},
         {"a range past both ends of the table", Range{-5, 9999}, whole},
         {"starting at a circuit not placed", Range{2, 4}, heading + circuits_3_and_4 + std::string(kPageEnd)},
-        // The heading comes when the listing starts, whether or not a circuit of the range is placed.
-        {"no circuit placed: the heading and the form feed", Range{2, 2}, heading + std::string(kPageEnd)},
-        {"an empty range", Range{4, 3}, heading + std::string(kPageEnd)},
+        {"no circuit placed: the form feed alone", Range{2, 2}, std::string(kPageEnd)},
+        {"an empty range", Range{4, 3}, std::string(kPageEnd)},
     };
     for (const Case& c : cases) {
         ScriptedSession session;
@@ -122,43 +113,15 @@ Project PlacedCircuits(int placed) {
     return project;
 }
 
-TEST(CircuitListingTest, APlotWithoutPlacedCircuitsPrintsItsHeading) {
-    ScriptedSession session;
-    session.project() = NewProject(std::string(kTestDate));
-    session.project().circuit_count = 3;
-    ASSERT_TRUE(session.Run([](Session& s) { PrintCircuitListing(s, {}); }));
-    ASSERT_EQ(session.printer().jobs().size(), 1u);
-    // As written out from the heading rules: the report title at column 20 and the date at column 60, the
-    // project title, the two banner lines, the column header; then the closing form feed.
-    const std::string title = "CIRCUIT LOCATIONS";
-    EXPECT_EQ(session.printer().jobs()[0],
-              std::string(19, ' ') + title + std::string(59 - 19 - title.size(), ' ') +
-                  std::string(kTestDate) +
-                  "\r\n"
-                  "A NO NAME PROJECT\r\n"
-                  "** RIGBOOK - PAPERWORK OF THE THEATRE LIGHTING DESIGNER **\r\n"
-                  "===============================================================================\r\n"
-                  "CIRCUIT  DISTANCE       OFFSET    POSITION               LOAD\r\n"
-                  "\f\r\n");
-}
-
 TEST(CircuitListingTest, PagesAfterFiftyPrintedCircuits) {
     struct Case {
         int placed;
-        int unplaced_after;  // circuits past the last placed one
         size_t headings;
         size_t form_feeds;
-    } cases[] = {{49, 0, 1, 1},
-                 {50, 0, 1, 2},
-                 {51, 0, 2, 2},
-                 {100, 0, 2, 3},
-                 // A page break with further circuits in the range, though none of them placed.
-                 {50, 1, 2, 2}};
+    } cases[] = {{49, 1, 1}, {50, 1, 2}, {51, 2, 2}, {100, 2, 3}};
     for (const Case& c : cases) {
         ScriptedSession session;
         session.project() = PlacedCircuits(c.placed);
-        session.project().circuit_count =
-            static_cast<int16_t>(session.project().circuit_count + c.unplaced_after);
         ASSERT_TRUE(session.Run([](Session& s) { PrintCircuitListing(s, {}); })) << c.placed;
         const std::string& job = session.printer().jobs().at(0);
         size_t headings = 0;

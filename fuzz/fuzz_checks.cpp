@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "fixtures/project_fixtures.h"
 #include "fuzz/session_script.h"
 #include "model/project.h"
 #include "platform/printer.h"
@@ -15,7 +16,6 @@
 #include "storage/disk.h"
 #include "storage/project_file.h"
 #include "storage/project_files.h"
-#include "tests/support/project_fixtures.h"
 #include "ui/input.h"
 #include "ui/session.h"
 

@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "fixtures/project_builder.h"
+#include "fixtures/project_fixtures.h"
 #include "fuzz/session_script.h"
 #include "model/project.h"
 #include "storage/project_file.h"
-#include "tests/support/project_fixtures.h"
 
 namespace {
 
@@ -21,16 +22,28 @@ namespace fs = std::filesystem;
 
 // Every record number at the top of its table, and texts at their longest.
 rigbook::Project EdgesProject() {
-    rigbook::Project project = rigbook::NewProject("");
-    project.circuit_count = 3;
-    project.dimmer_count = 2;
-    project.unit_count = 2;
-    project.positions[50] = {std::string(rigbook::Position::kNameLength, 'P'), 1, -32768, 32767, -1};
-    project.circuits[3] = {50, -32768, 32767};
-    project.dimmers[2] = {std::string(rigbook::Dimmer::kNameLength, 'D'), 32767};
-    project.comments[50] = std::string(rigbook::Project::kCommentLength, 'C');
-    project.units[2] = {50, 50, -32768, 9, 600, 1000, 500, 1000, 50, 32767, 50, -1};
-    return project;
+    rigbook::testing::ProjectBuilder project("");
+    project.Position(50, {.name = std::string(rigbook::Position::kNameLength, 'P'),
+                          .length = 1,
+                          .height = -32768,
+                          .to_centerline = 32767,
+                          .to_plaster = -1});
+    project.Circuit(3, {.position = 50, .location = -32768, .offset = 32767});
+    project.Dimmer(2, {.name = std::string(rigbook::Dimmer::kNameLength, 'D'), .capacity = 32767});
+    project.Comment(50, std::string(rigbook::Project::kCommentLength, 'C'));
+    project.Unit(2, {.position = 50,
+                     .instrument_type = 50,
+                     .location = -32768,
+                     .hanging_method = 9,
+                     .circuit = 600,
+                     .cable_run = 1000,
+                     .dimmer = 500,
+                     .twofer = 1000,
+                     .focus_area = 50,
+                     .color = 32767,
+                     .comment = 50,
+                     .spare = -1});
+    return project.Build();
 }
 
 std::vector<std::pair<std::string, std::string>> ProjectFiles() {

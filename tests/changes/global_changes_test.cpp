@@ -10,9 +10,9 @@
 
 #include "changes/plot_fixture.h"
 #include "design/design_screen.h"
+#include "fixtures/project_fixtures.h"
 #include "model/edits.h"
 #include "support/disk_fixtures.h"
-#include "support/project_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {

@@ -130,7 +130,8 @@ TEST_F(ShellCommandTest, EveryCommandLineTakesItsOptionsAsUnixToolsDo) {
         {{"--version=2"}, 2, "rigbook: option '--version' takes no value", ""},
         {{"prints", "DEMO.DAT"},
          2,
-         "rigbook: unknown command 'prints' (commands: print, export, import, plot, diff; or one SHOW.DAT to open)",
+         "rigbook: unknown command 'prints' (commands: print, export, import, plot, diff; or one SHOW.DAT to "
+         "open)",
          ""},
         // the commands: the options anywhere among the words
         {{"print", "--range=1-40", "DEMO.DAT", "schedule", "--range", "1-24"}, 0, "", ""},

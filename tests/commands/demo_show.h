@@ -6,78 +6,272 @@
 #include <cstdint>
 #include <string>
 
+#include "fixtures/project_builder.h"
 #include "model/project.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {
 
 inline Project DemoShow() {
-    Project project = NewProject(std::string(kTestDate));
-    // name, length, height (tenths), to centerline (stage-right end for 1 to 19), to plaster (tenths)
-    project.positions[1] = {"FOH BRIDGE", 36, 240, -18, 300};
-    project.positions[2] = {"1ST ELECTRIC", 40, 210, -20, -40};
-    project.positions[3] = {"2ND ELECTRIC", 40, 210, -20, -120};
-    project.positions[4] = {"3RD ELECTRIC", 36, 220, -18, -200};
-    project.positions[20] = {"SR BOOM", 12, 0, -17, -20};
-    project.positions[21] = {"SL BOOM", 12, 0, 17, -20};
+    ProjectBuilder project(std::string{kTestDate});
+    // To centerline: the stage-right end for positions 1 to 19.
+    project.Position(
+        1, {.name = "FOH BRIDGE", .length = 36, .height = 240, .to_centerline = -18, .to_plaster = 300});
+    project.Position(
+        2, {.name = "1ST ELECTRIC", .length = 40, .height = 210, .to_centerline = -20, .to_plaster = -40});
+    project.Position(
+        3, {.name = "2ND ELECTRIC", .length = 40, .height = 210, .to_centerline = -20, .to_plaster = -120});
+    project.Position(
+        4, {.name = "3RD ELECTRIC", .length = 36, .height = 220, .to_centerline = -18, .to_plaster = -200});
+    project.Position(20,
+                     {.name = "SR BOOM", .length = 12, .height = 0, .to_centerline = -17, .to_plaster = -20});
+    project.Position(21,
+                     {.name = "SL BOOM", .length = 12, .height = 0, .to_centerline = 17, .to_plaster = -20});
 
-    // name, wattage, stock, frame size
-    project.instrument_types[1] = {"6X9 ERS", 750, 8, 1};
-    project.instrument_types[2] = {"6X12 ERS", 1000, 6, 1};
-    project.instrument_types[3] = {"8IN FRESNEL", 1000, 6, 2};
-    project.instrument_types[4] = {"6IN FRESNEL", 500, 8, 1};
-    project.instrument_types[5] = {"PAR 64 MFL", 1000, 4, 2};
-    project.instrument_types[6] = {"3 CELL CYC STRIP", 1500, 4, 10};
+    project.InstrumentType(1, {.name = "6X9 ERS", .wattage = 750, .stock = 8, .frame_size = 1});
+    project.InstrumentType(2, {.name = "6X12 ERS", .wattage = 1000, .stock = 6, .frame_size = 1});
+    project.InstrumentType(3, {.name = "8IN FRESNEL", .wattage = 1000, .stock = 6, .frame_size = 2});
+    project.InstrumentType(4, {.name = "6IN FRESNEL", .wattage = 500, .stock = 8, .frame_size = 1});
+    project.InstrumentType(5, {.name = "PAR 64 MFL", .wattage = 1000, .stock = 4, .frame_size = 2});
+    project.InstrumentType(6, {.name = "3 CELL CYC STRIP", .wattage = 1500, .stock = 4, .frame_size = 10});
 
-    // position, location (tenths), offset
-    constexpr Circuit kCircuits[] = {
-        {1, -150, 5}, {1, -90, 5},  {1, -30, 5},  {1, 30, 5},  {1, 90, 5},  {1, 150, 5},  {2, -150, 2},
-        {2, -90, 2},  {2, -30, 2},  {2, 30, 2},   {2, 90, 2},  {2, 150, 2}, {3, -120, 2}, {3, -40, 2},
-        {3, 40, 2},   {3, 120, 2},  {4, -120, 2}, {4, 0, 2},   {4, 120, 2}, {20, 20, 25}, {20, 80, 25},
-        {21, 20, 25}, {21, 80, 25}, {2, -190, 2}, {2, 190, 2}, {3, 0, 2},
+    constexpr CircuitFields kCircuits[] = {
+        {.position = 1, .location = -150, .offset = 5}, {.position = 1, .location = -90, .offset = 5},
+        {.position = 1, .location = -30, .offset = 5},  {.position = 1, .location = 30, .offset = 5},
+        {.position = 1, .location = 90, .offset = 5},   {.position = 1, .location = 150, .offset = 5},
+        {.position = 2, .location = -150, .offset = 2}, {.position = 2, .location = -90, .offset = 2},
+        {.position = 2, .location = -30, .offset = 2},  {.position = 2, .location = 30, .offset = 2},
+        {.position = 2, .location = 90, .offset = 2},   {.position = 2, .location = 150, .offset = 2},
+        {.position = 3, .location = -120, .offset = 2}, {.position = 3, .location = -40, .offset = 2},
+        {.position = 3, .location = 40, .offset = 2},   {.position = 3, .location = 120, .offset = 2},
+        {.position = 4, .location = -120, .offset = 2}, {.position = 4, .location = 0, .offset = 2},
+        {.position = 4, .location = 120, .offset = 2},  {.position = 20, .location = 20, .offset = 25},
+        {.position = 20, .location = 80, .offset = 25}, {.position = 21, .location = 20, .offset = 25},
+        {.position = 21, .location = 80, .offset = 25}, {.position = 2, .location = -190, .offset = 2},
+        {.position = 2, .location = 190, .offset = 2},  {.position = 3, .location = 0, .offset = 2},
     };
-    project.circuit_count = 0;
-    for (const Circuit& circuit : kCircuits) project.circuits[++project.circuit_count] = circuit;
+    int circuit = 0;
+    for (const CircuitFields& fields : kCircuits) project.Circuit(++circuit, fields);
 
-    project.dimmer_count = 24;
-    for (int d = 1; d <= 20; ++d) project.dimmers[d] = {"2.4K", 2400};
-    project.dimmers[12] = {"2K", 2000};
-    for (int d = 21; d <= 24; ++d) project.dimmers[d] = {"6K", 6000};
+    for (int d = 1; d <= 20; ++d) project.Dimmer(d, {.name = "2.4K", .capacity = 2400});
+    project.Dimmer(12, {.name = "2K", .capacity = 2000});
+    for (int d = 21; d <= 24; ++d) project.Dimmer(d, {.name = "6K", .capacity = 6000});
 
-    // name, height, off center (stage left positive), up/down (downstage positive)
-    project.focus_areas[1] = {"DSR", 6, -12, 8};
-    project.focus_areas[2] = {"DSC", 6, 0, 8};
-    project.focus_areas[3] = {"DSL", 6, 12, 8};
-    project.focus_areas[4] = {"USR", 6, -12, -8};
-    project.focus_areas[5] = {"USC", 6, 0, -8};
-    project.focus_areas[6] = {"USL", 6, 12, -8};
-    project.focus_areas[7] = {"CYC", 12, 0, -22};
-    project.focus_areas[8] = {"APRON", 6, 0, 14};
+    project.FocusArea(1, {.name = "DSR", .height = 6, .off_center = -12, .up_down = 8});
+    project.FocusArea(2, {.name = "DSC", .height = 6, .off_center = 0, .up_down = 8});
+    project.FocusArea(3, {.name = "DSL", .height = 6, .off_center = 12, .up_down = 8});
+    project.FocusArea(4, {.name = "USR", .height = 6, .off_center = -12, .up_down = -8});
+    project.FocusArea(5, {.name = "USC", .height = 6, .off_center = 0, .up_down = -8});
+    project.FocusArea(6, {.name = "USL", .height = 6, .off_center = 12, .up_down = -8});
+    project.FocusArea(7, {.name = "CYC", .height = 12, .off_center = 0, .up_down = -22});
+    project.FocusArea(8, {.name = "APRON", .height = 6, .off_center = 0, .up_down = 14});
 
-    project.comments[1] = "GOBO: BREAKUP";
-    project.comments[2] = "TOP HAT";
-    project.comments[3] = "IRIS TO SPOT";
-    project.comments[5] = "CHECK LAMP";
+    project.Comment(1, "GOBO: BREAKUP");
+    project.Comment(2, "TOP HAT");
+    project.Comment(3, "IRIS TO SPOT");
+    project.Comment(5, "CHECK LAMP");
 
-    // position, type, location (tenths), hanging method, circuit, cable run, dimmer, twofer, focus area,
-    // color, comment, spare
-    constexpr Unit kUnits[] = {
-        {1, 2, -160, 0, 1, 6, 1, 2, 1, 33, 0, 0},   {1, 2, -140, 0, 1, 6, 1, 1, 4, 33, 0, 0},
-        {1, 2, -80, 0, 2, 6, 2, 0, 2, 33, 0, 0},    {1, 2, 80, 0, 5, 6, 3, 0, 2, 33, 0, 0},
-        {1, 2, 140, 0, 6, 6, 4, 0, 3, 33, 0, 0},    {1, 2, -20, 0, 3, 6, 5, 0, 8, 2, 3, 0},
-        {2, 3, -150, 0, 7, 2, 6, 0, 4, 60, 0, 0},   {2, 3, -30, 0, 9, 2, 7, 0, 5, 60, 0, 0},
-        {2, 3, 90, 0, 11, 2, 8, 0, 6, 60, 0, 0},    {2, 5, -90, 1, 8, 2, 9, 0, 1, 80, 0, 0},
-        {2, 5, 30, 1, 10, 2, 9, 0, 3, 80, 0, 0},    {2, 1, 150, 0, 12, 2, 10, 0, 2, 201, 1, 0},
-        {2, 4, 120, 0, 0, 0, 0, 0, 8, 0, 5, 0},     {3, 5, -120, 0, 13, 2, 11, 0, 4, 68, 0, 0},
-        {3, 5, -40, 0, 14, 2, 11, 0, 5, 68, 0, 0},  {3, 5, 40, 0, 15, 2, 12, 0, 5, 68, 0, 0},
-        {3, 5, 120, 0, 16, 2, 12, 0, 6, 68, 0, 0},  {4, 6, -120, 0, 17, 2, 21, 0, 7, 119, 0, 0},
-        {4, 6, 0, 0, 18, 2, 21, 0, 7, 119, 0, 0},   {4, 6, 120, 0, 19, 2, 22, 0, 7, 119, 0, 0},
-        {20, 1, 80, 4, 20, 31, 13, 22, 2, 2, 2, 0}, {20, 1, 40, 5, 20, 27, 13, 21, 5, 2, 0, 0},
-        {21, 1, 80, 4, 22, 31, 14, 0, 2, 2, 0, 0},  {21, 1, 40, 5, 23, 29, 0, 0, 5, 2, 0, 0},
+    constexpr UnitFields kUnits[] = {
+        {.position = 1,
+         .instrument_type = 2,
+         .location = -160,
+         .circuit = 1,
+         .cable_run = 6,
+         .dimmer = 1,
+         .twofer = 2,
+         .focus_area = 1,
+         .color = 33},
+        {.position = 1,
+         .instrument_type = 2,
+         .location = -140,
+         .circuit = 1,
+         .cable_run = 6,
+         .dimmer = 1,
+         .twofer = 1,
+         .focus_area = 4,
+         .color = 33},
+        {.position = 1,
+         .instrument_type = 2,
+         .location = -80,
+         .circuit = 2,
+         .cable_run = 6,
+         .dimmer = 2,
+         .focus_area = 2,
+         .color = 33},
+        {.position = 1,
+         .instrument_type = 2,
+         .location = 80,
+         .circuit = 5,
+         .cable_run = 6,
+         .dimmer = 3,
+         .focus_area = 2,
+         .color = 33},
+        {.position = 1,
+         .instrument_type = 2,
+         .location = 140,
+         .circuit = 6,
+         .cable_run = 6,
+         .dimmer = 4,
+         .focus_area = 3,
+         .color = 33},
+        {.position = 1,
+         .instrument_type = 2,
+         .location = -20,
+         .circuit = 3,
+         .cable_run = 6,
+         .dimmer = 5,
+         .focus_area = 8,
+         .color = 2,
+         .comment = 3},
+        {.position = 2,
+         .instrument_type = 3,
+         .location = -150,
+         .circuit = 7,
+         .cable_run = 2,
+         .dimmer = 6,
+         .focus_area = 4,
+         .color = 60},
+        {.position = 2,
+         .instrument_type = 3,
+         .location = -30,
+         .circuit = 9,
+         .cable_run = 2,
+         .dimmer = 7,
+         .focus_area = 5,
+         .color = 60},
+        {.position = 2,
+         .instrument_type = 3,
+         .location = 90,
+         .circuit = 11,
+         .cable_run = 2,
+         .dimmer = 8,
+         .focus_area = 6,
+         .color = 60},
+        {.position = 2,
+         .instrument_type = 5,
+         .location = -90,
+         .hanging_method = 1,
+         .circuit = 8,
+         .cable_run = 2,
+         .dimmer = 9,
+         .focus_area = 1,
+         .color = 80},
+        {.position = 2,
+         .instrument_type = 5,
+         .location = 30,
+         .hanging_method = 1,
+         .circuit = 10,
+         .cable_run = 2,
+         .dimmer = 9,
+         .focus_area = 3,
+         .color = 80},
+        {.position = 2,
+         .instrument_type = 1,
+         .location = 150,
+         .circuit = 12,
+         .cable_run = 2,
+         .dimmer = 10,
+         .focus_area = 2,
+         .color = 201,
+         .comment = 1},
+        {.position = 2, .instrument_type = 4, .location = 120, .focus_area = 8, .comment = 5},
+        {.position = 3,
+         .instrument_type = 5,
+         .location = -120,
+         .circuit = 13,
+         .cable_run = 2,
+         .dimmer = 11,
+         .focus_area = 4,
+         .color = 68},
+        {.position = 3,
+         .instrument_type = 5,
+         .location = -40,
+         .circuit = 14,
+         .cable_run = 2,
+         .dimmer = 11,
+         .focus_area = 5,
+         .color = 68},
+        {.position = 3,
+         .instrument_type = 5,
+         .location = 40,
+         .circuit = 15,
+         .cable_run = 2,
+         .dimmer = 12,
+         .focus_area = 5,
+         .color = 68},
+        {.position = 3,
+         .instrument_type = 5,
+         .location = 120,
+         .circuit = 16,
+         .cable_run = 2,
+         .dimmer = 12,
+         .focus_area = 6,
+         .color = 68},
+        {.position = 4,
+         .instrument_type = 6,
+         .location = -120,
+         .circuit = 17,
+         .cable_run = 2,
+         .dimmer = 21,
+         .focus_area = 7,
+         .color = 119},
+        {.position = 4,
+         .instrument_type = 6,
+         .circuit = 18,
+         .cable_run = 2,
+         .dimmer = 21,
+         .focus_area = 7,
+         .color = 119},
+        {.position = 4,
+         .instrument_type = 6,
+         .location = 120,
+         .circuit = 19,
+         .cable_run = 2,
+         .dimmer = 22,
+         .focus_area = 7,
+         .color = 119},
+        {.position = 20,
+         .instrument_type = 1,
+         .location = 80,
+         .hanging_method = 4,
+         .circuit = 20,
+         .cable_run = 31,
+         .dimmer = 13,
+         .twofer = 22,
+         .focus_area = 2,
+         .color = 2,
+         .comment = 2},
+        {.position = 20,
+         .instrument_type = 1,
+         .location = 40,
+         .hanging_method = 5,
+         .circuit = 20,
+         .cable_run = 27,
+         .dimmer = 13,
+         .twofer = 21,
+         .focus_area = 5,
+         .color = 2},
+        {.position = 21,
+         .instrument_type = 1,
+         .location = 80,
+         .hanging_method = 4,
+         .circuit = 22,
+         .cable_run = 31,
+         .dimmer = 14,
+         .focus_area = 2,
+         .color = 2},
+        {.position = 21,
+         .instrument_type = 1,
+         .location = 40,
+         .hanging_method = 5,
+         .circuit = 23,
+         .cable_run = 29,
+         .focus_area = 5,
+         .color = 2},
     };
-    project.unit_count = 0;
-    for (const Unit& unit : kUnits) project.units[++project.unit_count] = unit;
-    return project;
+    int unit = 0;
+    for (const UnitFields& fields : kUnits) project.Unit(++unit, fields);
+    return project.Build();
 }
 
 }  // namespace rigbook::testing

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "fixtures/project_builder.h"
 #include "model/project.h"
 #include "support/scripted_session.h"
 
@@ -17,46 +19,46 @@ namespace rigbook::testing {
 // centre. Dimmers 1-6 of 2400 W, dimmer 2 not in use. Focus areas: 1 "CENTER" (5 high, 2 stage left,
 // 10 downstage), 2 not in use. Comments: 1 empty, 2 "CHECK FOCUS", 3 " LEADING".
 inline void SetUpVenue(Project& project) {
-    project.positions[1] = {"1ST ELECTRIC", 40, 200, -20, 50};
-    project.positions[2] = {"2ND ELECTRIC", 30, 220, 10, -50};
-    project.positions[25] = {"SR BOOM", 12, 0, -25, 20};
-    project.positions[45] = {"SL PIPE", 20, 150, 18, 100};
-    project.instrument_types[1] = {"6X9 LEKO", 750, 20, 2};
-    project.instrument_types[2] = {"FRESNEL", 1000, 10, 3};
-    project.instrument_types[3] = {"SCOOP", 400, 4, 5};
-    project.circuit_count = 12;
-    for (int c = 1; c <= 12; ++c) project.circuits[c] = {1, 0, 0};
-    project.circuits[3] = {1, 25, 0};
-    project.circuits[5] = {25, 40, 3};
-    project.dimmer_count = 6;
-    for (int d = 1; d <= 6; ++d) project.dimmers[d] = {"DIM", 2400};
-    project.dimmers[2].capacity = 0;
-    project.focus_areas[1] = {"CENTER", 5, 2, 10};
-    project.focus_areas[2] = {"UNUSED", 0, 0, 0};
-    project.comments[2] = "CHECK FOCUS";
-    project.comments[3] = " LEADING";
-}
-
-// A unit placed on position 1 at the given place (tenths), of type 1, with the given circuit and dimmer.
-inline Unit PlacedUnit(int location, int circuit, int dimmer) {
-    Unit unit;
-    unit.position = 1;
-    unit.instrument_type = 1;
-    unit.location = static_cast<int16_t>(location);
-    unit.circuit = static_cast<int16_t>(circuit);
-    unit.dimmer = static_cast<int16_t>(dimmer);
-    return unit;
+    ProjectBuilder venue(std::move(project));
+    venue
+        .Position(
+            1, {.name = "1ST ELECTRIC", .length = 40, .height = 200, .to_centerline = -20, .to_plaster = 50})
+        .Position(
+            2, {.name = "2ND ELECTRIC", .length = 30, .height = 220, .to_centerline = 10, .to_plaster = -50})
+        .Position(25, {.name = "SR BOOM", .length = 12, .height = 0, .to_centerline = -25, .to_plaster = 20})
+        .Position(45,
+                  {.name = "SL PIPE", .length = 20, .height = 150, .to_centerline = 18, .to_plaster = 100})
+        .InstrumentType(1, {.name = "6X9 LEKO", .wattage = 750, .stock = 20, .frame_size = 2})
+        .InstrumentType(2, {.name = "FRESNEL", .wattage = 1000, .stock = 10, .frame_size = 3})
+        .InstrumentType(3, {.name = "SCOOP", .wattage = 400, .stock = 4, .frame_size = 5});
+    for (int c = 1; c <= 12; ++c) venue.Circuit(c, {.position = 1, .location = 0, .offset = 0});
+    venue.Circuit(3, {.position = 1, .location = 25, .offset = 0})
+        .Circuit(5, {.position = 25, .location = 40, .offset = 3});
+    for (int d = 1; d <= 6; ++d) venue.Dimmer(d, {.name = "DIM", .capacity = d == 2 ? 0 : 2400});
+    venue.FocusArea(1, {.name = "CENTER", .height = 5, .off_center = 2, .up_down = 10})
+        .FocusArea(2, {.name = "UNUSED"})
+        .Comment(2, "CHECK FOCUS")
+        .Comment(3, " LEADING")
+        .CircuitCount(12)
+        .DimmerCount(6);
+    project = venue.Build();
 }
 
 // A project whose unit 1 is placed on position 1 at 8 feet stage right, type 1, circuit 3 with its cable
 // run of 15, dimmer 1, focus area 1, color 2: the unit a new unit 2 follows.
 inline void SetUpFirstUnit(Project& project) {
     SetUpVenue(project);
-    Unit& unit = project.units[1] = PlacedUnit(-80, 3, 1);
-    unit.cable_run = 15;
-    unit.focus_area = 1;
-    unit.color = 2;
-    project.unit_count = 1;
+    project = ProjectBuilder(std::move(project))
+                  .Unit(1, {.position = 1,
+                            .instrument_type = 1,
+                            .location = -80,
+                            .circuit = 3,
+                            .cable_run = 15,
+                            .dimmer = 1,
+                            .focus_area = 1,
+                            .color = 2})
+                  .UnitCount(1)
+                  .Build();
 }
 
 // The prompt of the nth read of a session (from 0), trimmed.

@@ -45,7 +45,8 @@ TEST(DesignScreenTest, NewUnitIsEnteredFromPositionToCommentAndReviewed) {
 
     const Project& project = session.project();
     EXPECT_EQ(project.unit_count, 1);
-    Unit expected = PlacedUnit(-80, 3, 1);
+    Unit expected =
+        MakeUnit({.position = 1, .instrument_type = 1, .location = -80, .circuit = 3, .dimmer = 1});
     expected.cable_run = 15;  // 10.5 feet from circuit 3 plus 2: 12.5 goes up to 15
     expected.focus_area = 1;
     expected.color = 2;
@@ -145,7 +146,8 @@ TEST(DesignScreenTest, PositionHeightsShowTheirOneDecimal) {
 void SetUpFiveUnits(Project& project) {
     SetUpVenue(project);
     for (int n = 1; n <= 5; ++n) {
-        project.units[n] = PlacedUnit(10 * n, n, 1);
+        project.units[n] =
+            MakeUnit({.position = 1, .instrument_type = 1, .location = 10 * n, .circuit = n, .dimmer = 1});
         project.units[n].color = static_cast<int16_t>(n);
     }
     project.unit_count = 5;
@@ -219,7 +221,8 @@ TEST(DesignScreenTest, TheWalkEndsAfterUnitThousand) {
         Project& project = session.project();
         SetUpVenue(project);
         project.unit_count = Project::kUnits;
-        project.units[Project::kUnits] = PlacedUnit(0, 1, 1);
+        project.units[Project::kUnits] =
+            MakeUnit({.position = 1, .instrument_type = 1, .circuit = 1, .dimmer = 1});
         session.Script({kSkip, "1000"});
         session.Script({last});
         EXPECT_TRUE(session.Run(RunDesignScreen));

@@ -26,6 +26,14 @@ TEST(ThrowAndBeamTest, DistancesByKindOfPosition) {
         {"a diameter exactly halfway",
          {3, 30, 50.0, -15, 6.0, 4.0, 0, 4, 6},
          {50, 50, 0, 0, {9, 18, 40, 58, 84}}},
+        // Long throws where one thousandth more or less of any beam factor moves a diameter across a half:
+        // 1.15 x 189 is 217.35 but 1.151 x 189 is 217.54; 0.792 x 268 is 212.26 but 0.793 x 268 is 212.52.
+        {"a long throw of 189",
+         {3, 30, 189.0, -15, 6.0, 4.0, 0, 4, 6},
+         {189, 189, 0, 0, {33, 67, 150, 217, 318}}},
+        {"a long throw of 268",
+         {3, 30, 268.0, -15, 6.0, 4.0, 0, 4, 6},
+         {268, 268, 0, 0, {47, 94, 212, 308, 450}}},
         {"a throw that rounds to 0", {3, 30, 1.0, -15, 6.0, 4.0, 1, 4, 6}, {0, 0, 0, 0, {0, 0, 0, 0, 0}}},
         // Shown values round half to even: 2.5 feet across is shown as 2, 3.5 feet up as 4.
         {"halves go to even", {7, 30, 4.5, -15, 0.0, 2.5, 1, 0, 0}, {4, 4, 2, 0, {1, 1, 3, 5, 7}}},

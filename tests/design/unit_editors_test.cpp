@@ -402,7 +402,8 @@ TEST(UnitEditorsTest, HangingMethodList) {
 // Units 1 to 6 on circuit 3; unit 9 names 11 and unit 11 names 4, for a three-fer with unit 4.
 void SetUpTwoferUnits(Project& project) {
     SetUpVenue(project);
-    for (int n = 1; n <= 11; ++n) project.units[n] = PlacedUnit(0, 3, 1);
+    for (int n = 1; n <= 11; ++n)
+        project.units[n] = MakeUnit({.position = 1, .instrument_type = 1, .circuit = 3, .dimmer = 1});
     project.units[9].twofer = 11;
     project.units[11].twofer = 4;
     project.unit_count = 11;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/project_fixtures.h"
+#include "fixtures/project_fixtures.h"
 
 namespace rigbook {
 namespace {

@@ -5,8 +5,9 @@
 
 #include <string>
 
+#include "fixtures/project_builder.h"
+#include "fixtures/project_fixtures.h"
 #include "support/disk_fixtures.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {
@@ -16,30 +17,41 @@ namespace {
 // and dimmer, a one-letter comment that counts as none, dimmers at capacity, over it and vacant, a unit's
 // spare field, and focus areas to each side, named but not in use, and in use without a name.
 Project ExportProject() {
-    Project project = SmallProject();
-    project.positions[3] = {"OLD PIPE", 0, 100, 0, 0};
-    project.positions[25] = {"SR BOOM", 12, 0, 0, 0};
-    project.circuit_count = 4;
-    project.circuits[4] = {25, 40, 2};
-    project.dimmer_count = 4;
-    project.dimmers[2] = {"RACK 2", 800};
-    project.dimmers[3] = {"RACK, 3", 1000};
-    project.dimmers[4] = {"SPARE", 2400};
-    project.instrument_types[2] = {"PAR 64", 500, 1, 2};
-    project.instrument_types[3] = {"BROKEN", 0, 2, 3};
-    project.comments[2] = "X";
-    project.comments[3] = "TOP, HAT";
-    project.focus_areas[2] = {"SR, UP", 0, -12, -8};
-    project.focus_areas[3] = {"SPARE", 0, 0, 0};
-    project.focus_areas[4] = {"", 3, 0, 0};
-    project.unit_count = 5;
-    // position, type, location, hanging method, circuit, cable run, dimmer, twofer, focus area, color,
-    // comment, spare
-    project.units[2] = {2, 2, 120, 6, 2, 4, 2, 3, 0, 60, 2, 0};
-    project.units[3] = {0, 2, 0, 0, 2, 0, 2, 2, 0, 0, 0, 0};
-    project.units[4] = {25, 1, 40, 0, 4, 6, 3, 0, 0, 0, 0, 0};
-    project.units[5] = {1, 1, 0, 0, 4, 3, 1, 0, 1, 0, 0, -7};
-    return project;
+    ProjectBuilder project(SmallProject());
+    project.Position(3, {.name = "OLD PIPE", .height = 100});
+    project.Position(25, {.name = "SR BOOM", .length = 12});
+    project.Circuit(4, {.position = 25, .location = 40, .offset = 2});
+    project.Dimmer(2, {.name = "RACK 2", .capacity = 800});
+    project.Dimmer(3, {.name = "RACK, 3", .capacity = 1000});
+    project.Dimmer(4, {.name = "SPARE", .capacity = 2400});
+    project.InstrumentType(2, {.name = "PAR 64", .wattage = 500, .stock = 1, .frame_size = 2});
+    project.InstrumentType(3, {.name = "BROKEN", .stock = 2, .frame_size = 3});
+    project.Comment(2, "X");
+    project.Comment(3, "TOP, HAT");
+    project.FocusArea(2, {.name = "SR, UP", .off_center = -12, .up_down = -8});
+    project.FocusArea(3, {.name = "SPARE"});
+    project.FocusArea(4, {.name = "", .height = 3});
+    project.Unit(2, {.position = 2,
+                     .instrument_type = 2,
+                     .location = 120,
+                     .hanging_method = 6,
+                     .circuit = 2,
+                     .cable_run = 4,
+                     .dimmer = 2,
+                     .twofer = 3,
+                     .color = 60,
+                     .comment = 2});
+    project.Unit(3, {.position = 0, .instrument_type = 2, .circuit = 2, .dimmer = 2, .twofer = 2});
+    project.Unit(
+        4, {.position = 25, .instrument_type = 1, .location = 40, .circuit = 4, .cable_run = 6, .dimmer = 3});
+    project.Unit(5, {.position = 1,
+                     .instrument_type = 1,
+                     .circuit = 4,
+                     .cable_run = 3,
+                     .dimmer = 1,
+                     .focus_area = 1,
+                     .spare = -7});
+    return project.Build();
 }
 
 struct Table {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "export/csv_tables.h"
+#include "fixtures/project_fixtures.h"
 #include "storage/project_file.h"
 #include "support/disk_fixtures.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "support/project_fixtures.h"
+#include "fixtures/project_fixtures.h"
 
 namespace rigbook {
 

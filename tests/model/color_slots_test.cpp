@@ -22,6 +22,7 @@ TEST(ColorCutsTest, SheetsRoundUpAStartedSheet) {
         int sheets;
     } cases[] = {
         {"6 of 7.5x7.5: 1.9", CutsIn(1, 6), 2},
+        {"4 of 7.5x7.5: 1.57, the least that rounds up to 2", CutsIn(1, 4), 2},
         {"3 of 10x10: 1.65", CutsIn(2, 3), 2},
         {"1 of 4x4: 0.9625", CutsIn(4, 1), 1},
         {"5 of 12x12: 3.4", CutsIn(3, 5), 3},

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "changes/plot_fixture.h"
-#include "support/project_fixtures.h"
+#include "fixtures/project_builder.h"
+#include "fixtures/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {
@@ -80,10 +81,34 @@ TEST(UnitChangesTest, CopiesAreAppendedInOrderOnTheNewPositionWithoutPatch) {
     expected.unit_count = 24;
     // Copies of 5 to 8: type, location, hanging method, focus area, color and comment kept; the spare entry
     // of each new record left as it was (record 22 held 99 from an earlier plot).
-    expected.units[21] = {3, 2, 50, 5, 0, 0, 0, 0, 1, 105, 2, 0};
-    expected.units[22] = {3, 1, 60, 6, 0, 0, 0, 0, 1, 106, 0, 99};
-    expected.units[23] = {3, 2, 70, 7, 0, 0, 0, 0, 1, 107, 1, 0};
-    expected.units[24] = {3, 1, 80, 8, 0, 0, 0, 0, 1, 108, 2, 0};
+    expected.units[21] = MakeUnit({.position = 3,
+                                   .instrument_type = 2,
+                                   .location = 50,
+                                   .hanging_method = 5,
+                                   .focus_area = 1,
+                                   .color = 105,
+                                   .comment = 2});
+    expected.units[22] = MakeUnit({.position = 3,
+                                   .instrument_type = 1,
+                                   .location = 60,
+                                   .hanging_method = 6,
+                                   .focus_area = 1,
+                                   .color = 106,
+                                   .spare = 99});
+    expected.units[23] = MakeUnit({.position = 3,
+                                   .instrument_type = 2,
+                                   .location = 70,
+                                   .hanging_method = 7,
+                                   .focus_area = 1,
+                                   .color = 107,
+                                   .comment = 1});
+    expected.units[24] = MakeUnit({.position = 3,
+                                   .instrument_type = 1,
+                                   .location = 80,
+                                   .hanging_method = 8,
+                                   .focus_area = 1,
+                                   .color = 108,
+                                   .comment = 2});
     EXPECT_EQ(project, expected);
 }
 
@@ -92,8 +117,20 @@ TEST(UnitChangesTest, TheRangeIsFixedBeforeTheFirstCopy) {
     Project project = TwentyUnitPlot();
     ASSERT_TRUE(CopyUnitsToPosition(project, 19, 20, 1));
     EXPECT_EQ(project.unit_count, 22);
-    EXPECT_EQ(project.units[21], (Unit{1, 2, 190, 9, 0, 0, 0, 0, 1, 119, 1, 0}));
-    EXPECT_EQ(project.units[22], (Unit{1, 1, 200, 0, 0, 0, 0, 0, 1, 120, 2, 99}));
+    EXPECT_EQ(project.units[21], MakeUnit({.position = 1,
+                                           .instrument_type = 2,
+                                           .location = 190,
+                                           .hanging_method = 9,
+                                           .focus_area = 1,
+                                           .color = 119,
+                                           .comment = 1}));
+    EXPECT_EQ(project.units[22], MakeUnit({.position = 1,
+                                           .instrument_type = 1,
+                                           .location = 200,
+                                           .focus_area = 1,
+                                           .color = 120,
+                                           .comment = 2,
+                                           .spare = 99}));
     EXPECT_EQ(project.units[23], Unit{});
 }
 

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/project_fixtures.h"
+#include "fixtures/project_builder.h"
+#include "fixtures/project_fixtures.h"
 
 namespace rigbook {
 namespace {
 
 using testing::AddUnit;
+using testing::MakeUnit;
 
 Project TwoTypes() {
     Project project = NewProject("");
@@ -22,7 +24,10 @@ TEST(PlotTest, LoadsAreWholeSumsOverEveryUnitPlacedOrNot) {
     for (int i = 0; i < 40; ++i) AddUnit(project, 3, 5);
     AddUnit(project, 3, 5, 0, 2).position = 0;
     AddUnit(project, 3, 5, 0, 77);  // a type code outside the inventory weighs nothing
-    project.units[project.unit_count + 1] = {1, 1, 0, 0, 3, 0, 5};  // beyond the count: not on the plot
+    project.units[project.unit_count + 1] = MakeUnit({.position = 1,
+                                                      .instrument_type = 1,
+                                                      .circuit = 3,
+                                                      .dimmer = 5});  // beyond the count: not on the plot
     EXPECT_EQ(CircuitWatts(project, 3), 40000);
     EXPECT_EQ(DimmerWatts(project, 5), 40000);
     EXPECT_EQ(CircuitWatts(project, 4), 0);

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "fixtures/project_fixtures.h"
 #include "model/loads.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook {
 namespace {

@@ -32,11 +32,14 @@ TEST(PlotContentsTest, TheSmallPlotDrawsItsThreePositionsAndFourUnits) {
 TEST(PlotContentsTest, UnitsOffThePositionTableAreListedNotDrawnAndTheirPositionsFollowThem) {
     Project project = NewProject("");
     project.unit_count = 4;
-    project.units[1] = PlotUnit(7, 2, 0, 0, 1, 0);   // on position 7, which is not in use
-    project.units[2] = PlotUnit(0, 2, 0, 0, 1, 0);   // not placed
-    project.units[3] = PlotUnit(51, 2, 0, 0, 1, 0);  // a position number without a record
-    project.units[4] = PlotUnit(-1, 2, 0, 0, 1, 0);
-    project.units[5] = PlotUnit(8, 2, 0, 0, 1, 0);  // beyond the unit count: not on the plot at all
+    project.units[1] =
+        MakeUnit({.position = 7, .instrument_type = 2, .dimmer = 1});  // on position 7, which is not in use
+    project.units[2] = MakeUnit({.position = 0, .instrument_type = 2, .dimmer = 1});  // not placed
+    project.units[3] =
+        MakeUnit({.position = 51, .instrument_type = 2, .dimmer = 1});  // a position number without a record
+    project.units[4] = MakeUnit({.position = -1, .instrument_type = 2, .dimmer = 1});
+    project.units[5] = MakeUnit(
+        {.position = 8, .instrument_type = 2, .dimmer = 1});  // beyond the unit count: not on the plot at all
     project.positions[9] = {"GRID", 40, 0, -20, 0};
     PlotContents contents = PlotContentsOf(project);
     EXPECT_EQ(contents.units, (std::vector<int>{1}));
@@ -54,17 +57,23 @@ TEST(PlotContentsTest, OnlyFindingsThatNameADrawnUnitMakeItStandOut) {
     project.circuit_count = 5;
     project.unit_count = 9;
     // A threefer ring on one circuit is a design choice: no warning.
-    project.units[1] = PlotUnit(1, 1, 0, 1, 1, 0, 2);
-    project.units[2] = PlotUnit(1, 1, 0, 1, 1, 0, 3);
-    project.units[3] = PlotUnit(1, 1, 0, 1, 1, 0, 1);
+    project.units[1] =
+        MakeUnit({.position = 1, .instrument_type = 1, .circuit = 1, .dimmer = 1, .twofer = 2});
+    project.units[2] =
+        MakeUnit({.position = 1, .instrument_type = 1, .circuit = 1, .dimmer = 1, .twofer = 3});
+    project.units[3] =
+        MakeUnit({.position = 1, .instrument_type = 1, .circuit = 1, .dimmer = 1, .twofer = 1});
     // Unit 4 points at 5, which points at 6 and back: the broken link names all three.
-    project.units[4] = PlotUnit(1, 1, 0, 2, 2, 0, 5);
-    project.units[5] = PlotUnit(1, 1, 0, 2, 2, 0, 6);
-    project.units[6] = PlotUnit(1, 1, 0, 2, 2, 0, 5);
+    project.units[4] =
+        MakeUnit({.position = 1, .instrument_type = 1, .circuit = 2, .dimmer = 2, .twofer = 5});
+    project.units[5] =
+        MakeUnit({.position = 1, .instrument_type = 1, .circuit = 2, .dimmer = 2, .twofer = 6});
+    project.units[6] =
+        MakeUnit({.position = 1, .instrument_type = 1, .circuit = 2, .dimmer = 2, .twofer = 5});
     // Three 1000 W units overload circuit 3 and, with units 1 and 3, dimmer 1.
-    project.units[7] = PlotUnit(1, 1, 0, 3, 1, 0);
-    project.units[8] = PlotUnit(1, 1, 0, 3, 1, 0);
-    project.units[9] = PlotUnit(1, 1, 0, 3, 1, 0);
+    project.units[7] = MakeUnit({.position = 1, .instrument_type = 1, .circuit = 3, .dimmer = 1});
+    project.units[8] = MakeUnit({.position = 1, .instrument_type = 1, .circuit = 3, .dimmer = 1});
+    project.units[9] = MakeUnit({.position = 1, .instrument_type = 1, .circuit = 3, .dimmer = 1});
     project.units[2].dimmer = 0;  // unit 2 also has no dimmer, and so differs from unit 1's
     PlotContents contents = PlotContentsOf(project);
 

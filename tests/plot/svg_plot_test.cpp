@@ -10,12 +10,12 @@
 #include <regex>
 #include <set>
 
+#include "fixtures/project_fixtures.h"
 #include "plot/plot_fixtures.h"
 #include "plot/svg_check.h"
 #include "plot/unit_symbol.h"
 #include "storage/project_file.h"
 #include "support/disk_fixtures.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {
@@ -78,12 +78,19 @@ TEST(SvgPlotTest, The16BitExtremesGiveAFinitePictureThatFitsTheSheet) {
     project.focus_areas[2] = {"OTHER", 1000, 32767, -32768};
     project.instrument_types[1] = {"BIG", 32767, 0, 0};
     project.unit_count = 6;
-    project.units[1] = PlotUnit(1, 1, 32767, 1, 1, 9999);
-    project.units[2] = PlotUnit(1, 1, -32768, 600, 500, -32768, 1000);
-    project.units[3] = PlotUnit(20, 1, 32767, 0, 0, 0);
-    project.units[4] = PlotUnit(39, 1, -32768, 0, 0, 0);
-    project.units[5] = PlotUnit(50, 1, 32767, 0, 0, 0, 6);
-    project.units[6] = PlotUnit(50, 1, -32768, 0, 0, 0, 5);
+    project.units[1] = MakeUnit(
+        {.position = 1, .instrument_type = 1, .location = 32767, .circuit = 1, .dimmer = 1, .color = 9999});
+    project.units[2] = MakeUnit({.position = 1,
+                                 .instrument_type = 1,
+                                 .location = -32768,
+                                 .circuit = 600,
+                                 .dimmer = 500,
+                                 .twofer = 1000,
+                                 .color = -32768});
+    project.units[3] = MakeUnit({.position = 20, .instrument_type = 1, .location = 32767});
+    project.units[4] = MakeUnit({.position = 39, .instrument_type = 1, .location = -32768});
+    project.units[5] = MakeUnit({.position = 50, .instrument_type = 1, .location = 32767, .twofer = 6});
+    project.units[6] = MakeUnit({.position = 50, .instrument_type = 1, .location = -32768, .twofer = 5});
     std::string svg = SvgPlot(project, kNoNameTitle, kDate);
     ExpectSoundPicture(svg, "extremes");
     EXPECT_NE(svg.find(">-3276.8</text>"), std::string::npos);  // the lowest place on the tower, exactly
@@ -96,8 +103,8 @@ TEST(SvgPlotTest, TextsFromTheProjectAndTheTitleAreEscaped) {
     project.focus_areas[1] = {"<X>", 1, 0, 0};
     project.instrument_types[1] = {"</text>", 500, 0, 0};
     project.unit_count = 2;
-    project.units[1] = PlotUnit(3, 1, 50, 0, 0, 0);
-    project.units[2] = PlotUnit(25, 1, 50, 0, 0, 0);
+    project.units[1] = MakeUnit({.position = 3, .instrument_type = 1, .location = 50});
+    project.units[2] = MakeUnit({.position = 25, .instrument_type = 1, .location = 50});
     std::string svg = SvgPlot(project, "HAMLET & <CO>\x01", kDate);
     ExpectSoundPicture(svg, "escaped");
     EXPECT_NE(svg.find(">A&quot;B&apos;C &lt;&amp;&gt;</text>"), std::string::npos);
@@ -120,8 +127,9 @@ TEST(SvgPlotTest, ALongLegendAndManyUnitsNotPlacedMakeTheSheetTallerWithTheTitle
     for (int t = 1; t <= Project::kInstrumentTypes; ++t) project.instrument_types[t] = {"TYPE", 500, 0, 0};
     project.unit_count = Project::kUnits;
     for (int u = 1; u <= Project::kUnits; ++u) {
-        project.units[u] =
-            PlotUnit(u % 2 == 0 ? 0 : 1 + u % 19, 1 + (u / 2) % Project::kInstrumentTypes, 0, 0, 1, 0);
+        project.units[u] = MakeUnit({.position = u % 2 == 0 ? 0 : 1 + u % 19,
+                                     .instrument_type = 1 + (u / 2) % Project::kInstrumentTypes,
+                                     .dimmer = 1});
     }
     std::string title(200, 'T');
     std::string svg = SvgPlot(project, title, kDate);
@@ -147,7 +155,11 @@ TEST(SvgPlotTest, ListsOfVerticalPositionsShowTheirUnitsHighestFirstAndNeverOver
     project.unit_count = 12;
     const int heights[] = {20, 100, 60, 140};
     for (int u = 1; u <= 12; ++u)
-        project.units[u] = PlotUnit(21 + (u - 1) / 4, 1, heights[(u - 1) % 4], u, 1, 0);
+        project.units[u] = MakeUnit({.position = 21 + (u - 1) / 4,
+                                     .instrument_type = 1,
+                                     .location = heights[(u - 1) % 4],
+                                     .circuit = u,
+                                     .dimmer = 1});
     std::string svg = SvgPlot(project, kNoNameTitle, kDate);
     ExpectSoundPicture(svg, "lists");
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/project_builder.h"
 #include "reports/print_menu.h"
 #include "reports/reports.h"
 #include "support/disk_fixtures.h"
@@ -23,31 +24,109 @@ constexpr std::string_view kJobEnd = "\f\r\n";
 // a ladder running up and down stage (45) that the walk reaches only through SKIP, and two units not placed,
 // which list under position 0.
 Project SmallVenue() {
-    Project project = NewProject(std::string(kTestDate));
-    project.positions[1] = {"1ST ELECTRIC", 40, 185, -20, -35};
-    project.positions[25] = {"SR BOOM", 20, 0, -18, 40};
-    project.positions[30] = {"SL BOOM", 20, 0, 18, 40};
-    project.positions[45] = {"SL LADDER", 15, 0, 22, 60};
-    project.instrument_types[1] = {"6X9 ERS", 1000, 12, 1};
-    project.instrument_types[2] = {"PAR 64 MFL", 1000, 20, 3};
-    project.instrument_types[3] = {"8IN FRESNEL", 1000, 6, 2};
-    project.comments[1] = "GOBO: BREAKUP";
-    project.comments[2] = "IRIS";
-    // position, type, location, hanging method, circuit, cable run, dimmer, twofer, focus, color, comment
-    project.units[1] = {1, 1, -55, 0, 1, 15, 1, 2, 1, 4, 1, 0};
-    project.units[2] = {1, 1, 0, 1, 1, 4, 1, 1, 2, 4, 0, 0};
-    project.units[3] = {1, 2, 120, 0, 2, 3, 2, 0, 0, 0, 2, 0};
-    project.units[4] = {1, 2, -55, 9, 3, 302, 2, 7, 3, 17, 0, 0};
-    project.units[5] = {1, 3, 87, 0, 4, 303, 4, 6, 4, 60, 0, 0};
-    project.units[6] = {45, 2, 30, 3, 4, 8, 4, 0, 5, 2, 0, 0};
-    project.units[7] = {25, 1, 80, 0, 5, 25, 3, 4, 3, 2, 0, 0};
-    project.units[8] = {25, 3, 80, 0, 6, 25, 5, 9, 6, 0, 2, 0};
-    project.units[9] = {25, 3, -25, 2, 6, 30, 5, 10, 6, 0, 0, 0};
-    project.units[10] = {45, 3, 0, 0, 7, 12, 100, 8, 7, 0, 1, 0};
-    project.units[11] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    project.units[12] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    project.unit_count = 12;
-    return project;
+    ProjectBuilder project(std::string{kTestDate});
+    project.Position(
+        1, {.name = "1ST ELECTRIC", .length = 40, .height = 185, .to_centerline = -20, .to_plaster = -35});
+    project.Position(25, {.name = "SR BOOM", .length = 20, .to_centerline = -18, .to_plaster = 40});
+    project.Position(30, {.name = "SL BOOM", .length = 20, .to_centerline = 18, .to_plaster = 40});
+    project.Position(45, {.name = "SL LADDER", .length = 15, .to_centerline = 22, .to_plaster = 60});
+    project.InstrumentType(1, {.name = "6X9 ERS", .wattage = 1000, .stock = 12, .frame_size = 1});
+    project.InstrumentType(2, {.name = "PAR 64 MFL", .wattage = 1000, .stock = 20, .frame_size = 3});
+    project.InstrumentType(3, {.name = "8IN FRESNEL", .wattage = 1000, .stock = 6, .frame_size = 2});
+    project.Comment(1, "GOBO: BREAKUP");
+    project.Comment(2, "IRIS");
+    project.Unit(1, {.position = 1,
+                     .instrument_type = 1,
+                     .location = -55,
+                     .circuit = 1,
+                     .cable_run = 15,
+                     .dimmer = 1,
+                     .twofer = 2,
+                     .focus_area = 1,
+                     .color = 4,
+                     .comment = 1});
+    project.Unit(2, {.position = 1,
+                     .instrument_type = 1,
+                     .hanging_method = 1,
+                     .circuit = 1,
+                     .cable_run = 4,
+                     .dimmer = 1,
+                     .twofer = 1,
+                     .focus_area = 2,
+                     .color = 4});
+    project.Unit(3, {.position = 1,
+                     .instrument_type = 2,
+                     .location = 120,
+                     .circuit = 2,
+                     .cable_run = 3,
+                     .dimmer = 2,
+                     .comment = 2});
+    project.Unit(4, {.position = 1,
+                     .instrument_type = 2,
+                     .location = -55,
+                     .hanging_method = 9,
+                     .circuit = 3,
+                     .cable_run = 302,
+                     .dimmer = 2,
+                     .twofer = 7,
+                     .focus_area = 3,
+                     .color = 17});
+    project.Unit(5, {.position = 1,
+                     .instrument_type = 3,
+                     .location = 87,
+                     .circuit = 4,
+                     .cable_run = 303,
+                     .dimmer = 4,
+                     .twofer = 6,
+                     .focus_area = 4,
+                     .color = 60});
+    project.Unit(6, {.position = 45,
+                     .instrument_type = 2,
+                     .location = 30,
+                     .hanging_method = 3,
+                     .circuit = 4,
+                     .cable_run = 8,
+                     .dimmer = 4,
+                     .focus_area = 5,
+                     .color = 2});
+    project.Unit(7, {.position = 25,
+                     .instrument_type = 1,
+                     .location = 80,
+                     .circuit = 5,
+                     .cable_run = 25,
+                     .dimmer = 3,
+                     .twofer = 4,
+                     .focus_area = 3,
+                     .color = 2});
+    project.Unit(8, {.position = 25,
+                     .instrument_type = 3,
+                     .location = 80,
+                     .circuit = 6,
+                     .cable_run = 25,
+                     .dimmer = 5,
+                     .twofer = 9,
+                     .focus_area = 6,
+                     .comment = 2});
+    project.Unit(9, {.position = 25,
+                     .instrument_type = 3,
+                     .location = -25,
+                     .hanging_method = 2,
+                     .circuit = 6,
+                     .cable_run = 30,
+                     .dimmer = 5,
+                     .twofer = 10,
+                     .focus_area = 6});
+    project.Unit(10, {.position = 45,
+                      .instrument_type = 3,
+                      .circuit = 7,
+                      .cable_run = 12,
+                      .dimmer = 100,
+                      .twofer = 8,
+                      .focus_area = 7,
+                      .comment = 1});
+    project.Unit(11, {.position = 0});
+    project.Unit(12, {.position = 0, .instrument_type = 1});
+    return project.Build();
 }
 
 // The position numbers of the screens the walk showed, in order.

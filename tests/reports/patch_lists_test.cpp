@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kPageEnd = "\f\r\n";
-constexpr int kHeadingLines = 5;
 
 // The printed lines of a job up to its closing form feed.
 std::vector<std::string> LinesOf(const std::string& job) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/project_builder.h"
 #include "support/scripted_session.h"
 #include "text/print_stream.h"
 
@@ -49,8 +50,13 @@ Project LineProject() {
 }
 
 TEST(UnitLineTest, LinesInBothLayouts) {
-    // position, type, location, hanging, circuit, run, dimmer, twofer, focus area, colour, comment, spare
-    const Unit base = {1, 1, 0, 0, 7, 0, 9, 0, 3, 2, 1, 0};
+    const Unit base = MakeUnit({.position = 1,
+                                .instrument_type = 1,
+                                .circuit = 7,
+                                .dimmer = 9,
+                                .focus_area = 3,
+                                .color = 2,
+                                .comment = 1});
     struct Case {
         const char* name;
         int number;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "fixtures/project_builder.h"
 #include "reports/print_menu.h"
 #include "reports/reports.h"
 #include "reports/unit_list_fixture.h"
@@ -83,7 +84,15 @@ Project RowOfUnits(int last) {
     Project project = UnitListProject();
     project.unit_count = static_cast<int16_t>(last);
     for (int u = 1; u <= 9; ++u) project.units[u].position = 0;
-    for (int u = 10; u <= last; ++u) project.units[u] = {1, 1, 87, 0, 1, 0, 2, 0, 1, 4, 2, 0};
+    for (int u = 10; u <= last; ++u)
+        project.units[u] = MakeUnit({.position = 1,
+                                     .instrument_type = 1,
+                                     .location = 87,
+                                     .circuit = 1,
+                                     .dimmer = 2,
+                                     .focus_area = 1,
+                                     .color = 4,
+                                     .comment = 2});
     return project;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "fixtures/project_builder.h"
 #include "reports/reports.h"
 #include "reports/unit_list_fixture.h"
 #include "support/scripted_session.h"
@@ -118,7 +119,14 @@ TEST(UnitsByDimmerTest, ExactlyFiftyLinesEndWithTwoFormFeeds) {
     project.unit_count = 59;
     for (int u = 1; u <= 9; ++u) project.units[u].position = 0;
     for (int u = 10; u <= 59; ++u) {
-        project.units[u] = {1, 1, 87, 0, 1, 0, static_cast<int16_t>(1 + u % 2), 0, 1, 4, 2, 0};
+        project.units[u] = MakeUnit({.position = 1,
+                                     .instrument_type = 1,
+                                     .location = 87,
+                                     .circuit = 1,
+                                     .dimmer = 1 + u % 2,
+                                     .focus_area = 1,
+                                     .color = 4,
+                                     .comment = 2});
     }
     auto line = [](int u) {
         return " " + std::to_string(u) + "  6X9 ERS         1ST ELECTRIC     L 8.7   1   1    " +

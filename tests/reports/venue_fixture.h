@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fixtures/project_builder.h"
 #include "model/project.h"
 #include "reports/print_menu.h"
 #include "support/disk_fixtures.h"
@@ -20,57 +21,90 @@
 namespace rigbook::testing {
 
 inline Project VenueFixture() {
-    Project project = NewProject(std::string(kTestDate));
-    project.title = "PROJECT TITLE = HAMLET";
-    // Across the stage (1, 2, 3), upright (25), up and down stage (40, 41).
-    project.positions[1] = {"1ST ELECTRIC", 40, 185, -20, -35};
-    project.positions[2] = {"BALCONY RAIL LEFT", 24, 200, 0, 125};  // 12.5 pushes its up/down word
-    project.positions[3] = {"SPARE", 0, 100, 5, 5};                 // not in use
-    project.positions[25] = {"BOOM SL", 12, 0, 18, 0};
-    project.positions[40] = {"TRACK", 30, 2004, -1000, 0};  // 200.4 and 1000 push what follows them
-    project.positions[41] = {"LADDER SR", 10, 80, -30, -50};
+    ProjectBuilder project(std::string{kTestDate});
+    project
+        .Title("PROJECT TITLE = HAMLET")
+        // Across the stage (1, 2, 3), upright (25), up and down stage (40, 41).
+        .Position(
+            1, {.name = "1ST ELECTRIC", .length = 40, .height = 185, .to_centerline = -20, .to_plaster = -35})
+        // 12.5 pushes its up/down word
+        .Position(
+            2,
+            {.name = "BALCONY RAIL LEFT", .length = 24, .height = 200, .to_centerline = 0, .to_plaster = 125})
+        .Position(
+            3,
+            {.name = "SPARE", .length = 0, .height = 100, .to_centerline = 5, .to_plaster = 5})  // not in use
+        .Position(25, {.name = "BOOM SL", .length = 12, .height = 0, .to_centerline = 18, .to_plaster = 0})
+        // 200.4 and 1000 push what follows them
+        .Position(40,
+                  {.name = "TRACK", .length = 30, .height = 2004, .to_centerline = -1000, .to_plaster = 0})
+        .Position(41,
+                  {.name = "LADDER SR", .length = 10, .height = 80, .to_centerline = -30, .to_plaster = -50})
 
-    project.circuit_count = 6;
-    project.circuits[1] = {1, -55, 3};
-    project.circuits[2] = {0, 0, 0};  // not placed
-    project.circuits[3] = {2, 0, 12};
-    project.circuits[4] = {25, 84, 0};
-    project.circuits[5] = {41, 35, 99};
-    project.circuits[6] = {1, 120, 0};
+        .Circuit(1, {.position = 1, .location = -55, .offset = 3})
+        .Circuit(2, {})  // not placed
+        .Circuit(3, {.position = 2, .location = 0, .offset = 12})
+        .Circuit(4, {.position = 25, .location = 84, .offset = 0})
+        .Circuit(5, {.position = 41, .location = 35, .offset = 99})
+        .Circuit(6, {.position = 1, .location = 120, .offset = 0})
 
-    project.instrument_types[1] = {"6X9 ERS", 1000, 12, 1};
-    project.instrument_types[2] = {"FRESNEL 10K SPOTS", 10000, 0, 5};
-    project.instrument_types[3] = {"STRIP MR16", 300, 8, 13};
-    project.instrument_types[4] = {"PAR 64", 1000, 250, 0};
-    project.instrument_types[5] = {"BROKEN", 0, 4, 2};  // not defined
-    project.instrument_types[6] = {"ODD FRAME", 500, 2, 150};
-    project.instrument_types[7] = {"8D BEAM", 750, 60, 6};
+        .InstrumentType(1, {.name = "6X9 ERS", .wattage = 1000, .stock = 12, .frame_size = 1})
+        .InstrumentType(2, {.name = "FRESNEL 10K SPOTS", .wattage = 10000, .stock = 0, .frame_size = 5})
+        .InstrumentType(3, {.name = "STRIP MR16", .wattage = 300, .stock = 8, .frame_size = 13})
+        .InstrumentType(4, {.name = "PAR 64", .wattage = 1000, .stock = 250, .frame_size = 0})
+        .InstrumentType(5, {.name = "BROKEN", .wattage = 0, .stock = 4, .frame_size = 2})  // not defined
+        .InstrumentType(6, {.name = "ODD FRAME", .wattage = 500, .stock = 2, .frame_size = 150})
+        .InstrumentType(7, {.name = "8D BEAM", .wattage = 750, .stock = 60, .frame_size = 6})
 
-    project.focus_areas[1] = {"DSC", 6, 0, 10};
-    project.focus_areas[2] = {"EMPTY AREA", 0, 0, 0};  // not in use
-    project.focus_areas[3] = {"SR WING", 0, -5, 0};
-    project.focus_areas[50] = {"FAR CORNER", 12, 1000, -1000};
+        .FocusArea(1, {.name = "DSC", .height = 6, .off_center = 0, .up_down = 10})
+        .FocusArea(2, {.name = "EMPTY AREA"})  // not in use
+        .FocusArea(3, {.name = "SR WING", .height = 0, .off_center = -5, .up_down = 0})
+        .FocusArea(50, {.name = "FAR CORNER", .height = 12, .off_center = 1000, .up_down = -1000})
 
-    project.comments[1] = "GOBO: BREAKUP";
-    project.comments[2] = "X";  // one character: no comment
-    project.comments[50] = "TOP HAT AND BARN DRS";
+        .Comment(1, "GOBO: BREAKUP")
+        .Comment(2, "X")  // one character: no comment
+        .Comment(50, "TOP HAT AND BARN DRS")
 
-    // Position, type, location, hanging method, circuit, cable run, dimmer, twofer, focus area, color.
-    project.unit_count = 111;
-    project.units[1] = {1, 1, -55, 0, 1, 29, 0, 0, 0, 60};
-    project.units[2] = {1, 1, 120, 0, 6, 30, 0, 0, 0, 2};
-    project.units[3] = {2, 2, 0, 0, 3, 45, 0, 0, 0, 60};
-    project.units[4] = {2, 2, 0, 0, 3, 5, 0, 0, 0, 0};
-    project.units[5] = {2, 2, 0, 0, 3, 8, 0, 0, 0, 27};
-    project.units[6] = {0, 2, 0, 0, 3, 35, 0, 0, 0, 27};  // not placed
-    project.units[7] = {41, 3, 35, 0, 5, 40, 0, 0, 0, 27};
-    project.units[8] = {25, 3, 84, 0, 0, 1002, 0, 0, 0, 9};
-    project.units[9] = {25, 0, 84, 0, 4, 3, 0, 0, 0, 4};
-    project.units[10] = {1, 6, 0, 0, 4, 12, 0, 0, 0, 81};
-    project.units[11] = {1, 1, -55, 0, 1, 13, 0, 0, 0, 60};
+        .Unit(1, {.position = 1,
+                  .instrument_type = 1,
+                  .location = -55,
+                  .circuit = 1,
+                  .cable_run = 29,
+                  .color = 60})
+        .Unit(
+            2,
+            {.position = 1, .instrument_type = 1, .location = 120, .circuit = 6, .cable_run = 30, .color = 2})
+        .Unit(3, {.position = 2, .instrument_type = 2, .circuit = 3, .cable_run = 45, .color = 60})
+        .Unit(4, {.position = 2, .instrument_type = 2, .circuit = 3, .cable_run = 5})
+        .Unit(5, {.position = 2, .instrument_type = 2, .circuit = 3, .cable_run = 8, .color = 27})
+        .Unit(
+            6,
+            {.position = 0, .instrument_type = 2, .circuit = 3, .cable_run = 35, .color = 27})  // not placed
+        .Unit(7, {.position = 41,
+                  .instrument_type = 3,
+                  .location = 35,
+                  .circuit = 5,
+                  .cable_run = 40,
+                  .color = 27})
+        .Unit(8, {.position = 25,
+                  .instrument_type = 3,
+                  .location = 84,
+                  .circuit = 0,
+                  .cable_run = 1002,
+                  .color = 9})
+        .Unit(
+            9,
+            {.position = 25, .instrument_type = 0, .location = 84, .circuit = 4, .cable_run = 3, .color = 4})
+        .Unit(10, {.position = 1, .instrument_type = 6, .circuit = 4, .cable_run = 12, .color = 81})
+        .Unit(11, {.position = 1,
+                   .instrument_type = 1,
+                   .location = -55,
+                   .circuit = 1,
+                   .cable_run = 13,
+                   .color = 60});
     // A hundred 8d cuts of color 27, too wide for their column: unplaced units without circuit or cable.
-    for (int u = 12; u <= 111; ++u) project.units[u] = {0, 7, 0, 0, 0, 0, 0, 0, 0, 27};
-    return project;
+    for (int u = 12; u <= 111; ++u) project.Unit(u, {.instrument_type = 7, .color = 27});
+    return project.Build();
 }
 
 // The jobs that print-out menu choices print from the venue fixture: the steps are typed at the menu,

@@ -9,8 +9,8 @@
 #include <cerrno>
 
 #include "commands/project_argument.h"
+#include "fixtures/project_fixtures.h"
 #include "support/disk_fixtures.h"
-#include "support/project_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {

@@ -9,8 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include "fixtures/project_builder.h"
+#include "fixtures/project_fixtures.h"
 #include "support/disk_fixtures.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {
@@ -50,7 +51,16 @@ TEST(ProjectFileTest, AnEmptyProjectWritesExactly201Records) {
 TEST(ProjectFileTest, ThreeUnitsEndTheFileWith36SingleNumberRecords) {
     Project project = NewProject("");
     project.unit_count = 3;
-    project.units[3] = {4, 2, -17, 1, 0, 0, 9, 2, 3, 80, 5, -2};
+    project.units[3] = MakeUnit({.position = 4,
+                                 .instrument_type = 2,
+                                 .location = -17,
+                                 .hanging_method = 1,
+                                 .dimmer = 9,
+                                 .twofer = 2,
+                                 .focus_area = 3,
+                                 .color = 80,
+                                 .comment = 5,
+                                 .spare = -2});
     std::vector<std::string> records = Records(ProjectFileText(project));
     ASSERT_EQ(records.size(), 201u + 36u);
     const std::vector<std::string> last_unit = {"4", "2", "-17", "1",  "0", "0",
@@ -260,7 +270,18 @@ TEST(ProjectFileTest, BadFilesAreRefusedWithTheirReason) {
     }
     // Numbers that are not record numbers are read as they stand, and the highest record numbers pass.
     Project unusual = RefusalBase();
-    unusual.units[1] = {50, 50, -32768, 9, 600, 1000, 500, 1000, 50, 32767, 50, -1};
+    unusual.units[1] = MakeUnit({.position = 50,
+                                 .instrument_type = 50,
+                                 .location = -32768,
+                                 .hanging_method = 9,
+                                 .circuit = 600,
+                                 .cable_run = 1000,
+                                 .dimmer = 500,
+                                 .twofer = 1000,
+                                 .focus_area = 50,
+                                 .color = 32767,
+                                 .comment = 50,
+                                 .spare = -1});
     unusual.instrument_types[1].frame_size = 150;
     ProjectFileRead read = ReadProjectFileText(ProjectFileText(unusual), current);
     ASSERT_TRUE(read.project) << read.refusal;

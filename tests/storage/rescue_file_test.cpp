@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "fixtures/project_fixtures.h"
 #include "storage/project_file.h"
 #include "storage/project_files.h"
 #include "support/disk_fixtures.h"
-#include "support/project_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {

@@ -9,10 +9,10 @@
 #include <regex>
 
 #include "commands/project_argument.h"
+#include "fixtures/project_fixtures.h"
 #include "storage/project_file.h"
 #include "storage/project_files.h"
 #include "support/disk_fixtures.h"
-#include "support/project_fixtures.h"
 #include "support/scripted_session.h"
 
 namespace rigbook::testing {

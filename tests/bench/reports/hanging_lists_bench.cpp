@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/reports/report_bench.h"
+#include "fixtures/project_fixtures.h"
 #include "reports/reports.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {

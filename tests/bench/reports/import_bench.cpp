@@ -5,9 +5,9 @@
 #include <string>
 
 #include "export/table_import.h"
+#include "fixtures/project_fixtures.h"
 #include "model/project.h"
 #include "storage/project_file.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {

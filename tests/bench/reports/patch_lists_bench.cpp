@@ -1,7 +1,7 @@
 // The two dimmer patch lists of the largest project: all 500 dimmers, 1000 units.
 #include "bench/reports/report_bench.h"
+#include "fixtures/project_fixtures.h"
 #include "reports/reports.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "export/changes_csv.h"
+#include "fixtures/project_fixtures.h"
 #include "model/changes.h"
 #include "reports/work_notes.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {

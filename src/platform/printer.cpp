@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/console.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr std::string_view kPrintedTo = "PRINTED TO ";
 constexpr std::string_view kPrinterFailed = "PRINTER FAILED: ";
 constexpr std::string_view kCannotWrite = "CANNOT WRITE ";
+constexpr std::string_view kReasonSeparator = ": ";
 constexpr std::string_view kNoFreeFile = "NO FREE PRINT FILE NAME";
 constexpr std::string_view kCannotStart = "CANNOT START ";
 constexpr std::string_view kExitedWith = " ENDED WITH STATUS ";
@@ -104,6 +107,15 @@ PrintResult Result(bool ok, std::string_view head, std::string_view name = "", s
     return {ok, message};
 }
 
+// The system's reason after the name of a file that could not be written, in the program's capitals:
+// ": NO SPACE LEFT ON DEVICE".
+std::string ReasonOf(int error) {
+    std::string reason = std::string(kReasonSeparator) + std::strerror(error);
+    std::transform(reason.begin(), reason.end(), reason.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return reason;
+}
+
 PrintResult Failed(std::string_view reason, std::string_view name = "", std::string_view tail = "") {
     return Result(false, std::string(kPrinterFailed) + std::string(reason), name, tail);
 }
@@ -121,13 +133,18 @@ PrintResult FilePrinter::PrintJob(std::string_view text) {
         // print-out is never written over and the file removed after a failure is this job's own.
         int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file < 0 && errno == EEXIST) continue;
-        if (file < 0) return Failed(kCannotWrite, name);
+        if (file < 0) return Failed(kCannotWrite, name, ReasonOf(errno));
+        errno = 0;
         bool written = WriteAll(file, text);
-        written = close(file) == 0 && written;
+        int failure = errno;
+        if (close(file) != 0 && written) {
+            written = false;
+            failure = errno;
+        }
         if (!written) {
             std::error_code error;
             fs::remove(path, error);
-            return Failed(kCannotWrite, name);
+            return Failed(kCannotWrite, name, ReasonOf(failure != 0 ? failure : EIO));
         }
         return Result(true, kPrintedTo, name);
     }

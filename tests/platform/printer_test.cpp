@@ -44,7 +44,7 @@ TEST(FilePrinterTest, AnUnwritableDirectoryIsReportedNotHidden) {
     FilePrinter printer("/nonexistent-rigbook-directory");
     PrintResult result = printer.PrintJob("TEXT");
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "PRINTER FAILED: CANNOT WRITE PRINT001.TXT");
+    EXPECT_EQ(result.message, "PRINTER FAILED: CANNOT WRITE PRINT001.TXT: NO SUCH FILE OR DIRECTORY");
 }
 
 TEST(FilePrinterTest, AJobThatFailsPartWayLeavesNoPartialFile) {
@@ -55,7 +55,7 @@ TEST(FilePrinterTest, AJobThatFailsPartWayLeavesNoPartialFile) {
         FullDisk full(4096);
         PrintResult result = printer.PrintJob(std::string(10000, 'X'));
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message, "PRINTER FAILED: CANNOT WRITE PRINT001.TXT");
+        EXPECT_EQ(result.message, "PRINTER FAILED: CANNOT WRITE PRINT001.TXT: FILE TOO LARGE");
     }
     EXPECT_FALSE(std::filesystem::exists(directory / "PRINT001.TXT"));
     // With room again the same name is free for the next job.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/command_line.h"
+#include "commands/pdf_printer.h"
 #include "commands/program_start.h"
 #include "commands/project_argument.h"
 #include "model/project.h"
@@ -46,7 +47,7 @@ void RescueUnsavedWork(const std::filesystem::path& directory, const rigbook::Pr
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     rigbook::SystemClock clock;
-    rigbook::CommandContext command{std::cout, std::cerr, clock};
+    rigbook::CommandContext command{std::cout, std::cerr, clock, std::cin, isatty(STDOUT_FILENO) == 1};
     if (std::optional<int> status = rigbook::RunCommandLine(arguments, command)) return *status;
     rigbook::ProgramStart start = rigbook::StartProgram(arguments, command);
     if (start.status) return *start.status;
@@ -67,10 +68,15 @@ int main(int argc, char** argv) {
     if (error) start_directory = ".";
     std::unique_ptr<rigbook::Printer> printer;
     if (printer_command.empty()) {
-        printer = std::make_unique<rigbook::FilePrinter>();
+        printer = std::make_unique<rigbook::FilePrinter>(
+            ".", start.pdf ? rigbook::kPdfPrintFile : rigbook::kTextPrintFile);
     } else {
         printer = std::make_unique<rigbook::CommandPrinter>(printer_command);
     }
+    // With --pdf every job is set as a PDF first, then handed to the file or the command.
+    std::unique_ptr<rigbook::Printer> pdf_printer;
+    if (start.pdf) pdf_printer = std::make_unique<rigbook::PdfPrinter>(*printer, *project, *start.pdf);
+    rigbook::Printer& job_printer = pdf_printer ? *pdf_printer : *printer;
     // A new program, or the show just read, holds nothing to lose yet.
     rigbook::ProjectFiles files;
     files.MarkSaved(*project);
@@ -80,8 +86,8 @@ int main(int argc, char** argv) {
         rigbook::TerminalConsole console;
         rigbook::Input input(console);
         // A printer command can take a while; the screen says so meanwhile.
-        rigbook::NoticePrinter shown_printer(*printer, console);
-        rigbook::Printer& session_printer = printer_command.empty() ? *printer : shown_printer;
+        rigbook::NoticePrinter shown_printer(job_printer, console);
+        rigbook::Printer& session_printer = printer_command.empty() ? job_printer : shown_printer;
         rigbook::Session session{*project, input, session_printer, &files};
         rigbook::RunProgram(session, rigbook::RescueNotice(rigbook::RescueDirectories(start_directory)));
     } catch (const rigbook::TerminalLost& lost) {

@@ -13,7 +13,7 @@ namespace rigbook {
 
 namespace {
 
-constexpr std::string_view kTitle = "ALL UNITS ERROR CHECK";
+constexpr std::string_view kTitle = kAllErrorsTitle;
 constexpr int kTitleRow = 3;
 constexpr int kQuestionRow = 4;
 constexpr std::array<std::string_view, 2> kPrinterQuestion = {
@@ -53,6 +53,7 @@ void PrintFindings(PrintOut& job, const BannerLines& banner, const std::vector<E
 }  // namespace
 
 void PrintAllErrors(Session& session, const ReportAnswers& answers) {
+    session.printer.NamePrintOut(kTitle);
     PrintOut job(session);
     PrintFindings(job, BuildBanner(), FindAllErrors(session.project, answers.show_threefers));
     job.Finish();
@@ -83,6 +84,7 @@ void RunAllErrorsTest(Session& session) {
     for (const ErrorFinding& finding : findings) WriteFinding(screen_lines, finding);
     // The job goes to the printer before the closing prompt, so that the screen can tell where it went.
     if (to_printer) {
+        session.printer.NamePrintOut(kTitle);
         PrintOut job(session);
         PrintFindings(job, banner, findings);
         PrintResult result = job.Finish();

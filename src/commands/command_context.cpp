@@ -45,7 +45,8 @@ CommandStart StartCommand(std::span<const std::string> arguments, const CommandF
         frame.help(context.out);
         context.out << '\n' << frame.exit_statuses;
         start.status = kExitDone;
-    } else if (parsed.words.size() != frame.words.size()) {
+    } else if (parsed.words.size() < frame.words.size() ||
+               (parsed.words.size() > frame.words.size() && !frame.repeats_last_word)) {
         start.status = UsageError(
             context, frame.command,
             NeededWords(frame.words) + " (try 'rigbook " + std::string(frame.command) + " --help')");
@@ -72,6 +73,13 @@ bool HoldsControlCharacter(std::string_view text) {
         const auto byte = static_cast<unsigned char>(c);
         return byte < 32 || byte == 127;
     });
+}
+
+std::optional<int> RefusePdfOnTerminal(const std::optional<std::string>& output, std::string_view command,
+                                       CommandContext& context) {
+    if ((output && *output != kStandardOutput) || !context.out_is_terminal) return std::nullopt;
+    return UsageError(context, command,
+                      "will not write a PDF to a terminal: name a file with --output or redirect the output");
 }
 
 std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context) {

@@ -23,6 +23,8 @@ struct CommandContext {
     const Clock& clock;
     // What a command reads where a file argument is "-".
     std::istream& in = std::cin;
+    // Whether standard output is a terminal, which a PDF is never written to.
+    bool out_is_terminal = false;
 };
 
 // A command run on the arguments after its word; returns the exit status.
@@ -48,6 +50,8 @@ struct CommandFrame {
     // The usage, what the command does and its options; the frame adds the exit statuses.
     void (*help)(std::ostream& out);
     std::string_view exit_statuses = kExitStatusHelp;
+    // Whether the last word may be given again and again: "REPORT..." takes one or more reports.
+    bool repeats_last_word = false;
 };
 
 // Writes "rigbook COMMAND: MESSAGE" on standard error ("rigbook: MESSAGE" without a command); the status
@@ -65,6 +69,11 @@ CommandStart StartCommand(std::span<const std::string> arguments, const CommandF
 
 // Whether a text given on the command line holds a control character (a byte below 32, or 127).
 bool HoldsControlCharacter(std::string_view text);
+
+// A PDF goes to a file or down a pipe, never onto a terminal, where it would only be noise: the usage error
+// for a PDF bound for standard output while that is a terminal, nothing otherwise.
+std::optional<int> RefusePdfOnTerminal(const std::optional<std::string>& output, std::string_view command,
+                                       CommandContext& context);
 
 // Reads the project file at the path over a new project dated today. A refused file writes its reason on
 // standard error and gives nothing.

@@ -12,6 +12,7 @@
 #include "commands/diff_command.h"
 #include "commands/export_command.h"
 #include "commands/import_command.h"
+#include "commands/labels_command.h"
 #include "commands/plot_command.h"
 #include "commands/print_command.h"
 
@@ -24,12 +25,14 @@ struct CommandWord {
 };
 
 inline constexpr std::array kCommandWords = {
-    CommandWord{"print", &RunPrintCommand, "FILE.DAT REPORT [options]"},
+    CommandWord{"print", &RunPrintCommand, "FILE.DAT REPORT... [options]"},
     CommandWord{"export", &RunExportCommand, "FILE.DAT TABLE [--output PATH]"},
     CommandWord{"import", &RunImportCommand,
                 "FILE.DAT TABLE CSV-FILE [--output NEW.DAT] [--replace] [--delimiter ,|;|tab]"},
     CommandWord{"plot", &RunPlotCommand, "FILE.DAT [--output PATH] [--title TEXT]"},
     CommandWord{"diff", &RunDiffCommand, "OLD.DAT NEW.DAT [--csv] [--title TEXT] [--output PATH]"},
+    CommandWord{"labels", &RunLabelsCommand,
+                "FILE.DAT [--range LOW-HIGH] [--sheet letter-30|a4-24] [--output PATH]"},
 };
 
 // Runs the command that the first argument names; nothing when it names none (the screens start then).

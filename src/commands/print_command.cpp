@@ -4,15 +4,17 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "check/error_check.h"
 #include "commands/command_arguments.h"
+#include "commands/range_argument.h"
 #include "commands/unattended_session.h"
+#include "pdf/print_out_pdf.h"
 #include "reports/hanging_list.h"
 #include "reports/print_menu.h"
 #include "reports/report_range.h"
@@ -29,7 +31,9 @@ constexpr std::string_view kRange = "--range";
 constexpr std::string_view kFrom = "--from";
 constexpr std::string_view kPositions = "--positions";
 constexpr std::string_view kThreefers = "--threefers";
-constexpr std::array<OptionSpec, 7> kOptions = {{
+constexpr std::string_view kPdf = "--pdf";
+constexpr std::string_view kPaper = "--paper";
+constexpr std::array<OptionSpec, 9> kOptions = {{
     {kWide, "", '\0', "the 130-column layout"},
     {kRange, "LOW-HIGH", '\0', "only these units, circuits or dimmers\n(default: all of them)"},
     {kFrom, "stage-right|stage-left", '\0',
@@ -41,9 +45,13 @@ constexpr std::array<OptionSpec, 7> kOptions = {{
      "(default: every position 1 to 40 in use)"},
     {kThreefers, "", '\0', "list the threefer rings in the all-errors test"},
     kTitleOption,
+    {kPdf, "", '\0', "one PDF of the print-outs, a bookmark for each (never\nwritten to a terminal)"},
+    {kPaper, "letter|a4", '\0', "the paper of the PDF (default: letter)"},
     kOutputOption,
 }};
 constexpr std::array<std::string_view, 2> kWords = {"FILE.DAT", "REPORT"};
+// The report word that names every print-out.
+constexpr std::string_view kAll = "all";
 
 constexpr std::string_view kFromStageRight = "stage-right";
 constexpr std::string_view kFromStageLeft = "stage-left";
@@ -87,22 +95,6 @@ std::string_view RecordsWord(RangeCounts range) {
     return "";
 }
 
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-// "LOW-HIGH", or one number for a range of one.
-std::optional<Range> ParseRange(std::string_view text) {
-    const size_t dash = text.find('-');
-    std::optional<int> low = WholeNumber(text.substr(0, dash));
-    std::optional<int> high = dash == std::string_view::npos ? low : WholeNumber(text.substr(dash + 1));
-    if (!low || !high) return std::nullopt;
-    return Range{*low, *high, false};
-}
-
 // "1,3,20".
 std::optional<std::vector<int>> ParsePositions(std::string_view text) {
     std::vector<int> positions;
@@ -125,24 +117,58 @@ std::string PositionsInUse(const Project& project) {
     return CommaList(in_use, [](int p) { return std::to_string(p); });
 }
 
-// The answers the options give, checked against the project read.
-struct AnswerCheck {
-    ReportAnswers answers;
+// The reports the words name, in the order given; "all" stands for every one in the table's order.
+struct NamedReports {
+    std::vector<const Report*> reports;
     std::string error;
 };
 
-AnswerCheck AnswersFrom(const CommandArguments& arguments, const Report& report) {
+NamedReports ReportsNamed(std::span<const std::string> words) {
+    NamedReports named;
+    for (const std::string& word : words) {
+        if (word == kAll) {
+            for (const Report& report : kReports) named.reports.push_back(&report);
+            continue;
+        }
+        const Report* report = FindReport(word);
+        if (report == nullptr) {
+            named.error =
+                "unknown report '" + word + "' (reports: " + ReportList() + ", or " + std::string(kAll) + ")";
+            return named;
+        }
+        named.reports.push_back(report);
+    }
+    return named;
+}
+
+// The answers the options give, checked against the project read.
+struct AnswerCheck {
+    ReportAnswers answers;
+    std::optional<Paper> paper;  // with --pdf
+    std::string error;
+};
+
+// An option goes to every named report that asks its question; one that none of them asks is refused.
+std::string OptionNotTaken(std::string_view option, std::span<const Report* const> reports) {
+    if (std::any_of(reports.begin(), reports.end(), [&](const Report* r) { return Takes(*r, option); }))
+        return "";
+    if (reports.size() == 1) {
+        return "report '" + std::string(reports.front()->word) + "' does not take " + std::string(option) +
+               " (its options: " + OptionList(OptionsOf(*reports.front())) + ")";
+    }
+    return "none of the reports " + CommaList(reports, [](const Report* r) { return std::string(r->word); }) +
+           " takes " + std::string(option);
+}
+
+AnswerCheck AnswersFrom(const CommandArguments& arguments, std::span<const Report* const> reports) {
     AnswerCheck check;
     ReportAnswers& answers = check.answers;
     answers.wide = arguments.Has(kWide);
     answers.show_threefers = arguments.Has(kThreefers);
     if (std::optional<std::string> range = arguments.Value(kRange)) {
-        answers.range = ParseRange(*range);
-        if (!answers.range) {
-            check.error = "range '" + *range + "' is not LOW-HIGH, for example 1-20";
-        } else if (std::string_view refusal = RangeRefusal(*answers.range); !refusal.empty()) {
-            check.error = std::string(kRange) + " " + *range + ": " + std::string(refusal);
-        }
+        RangeArgument argument = ParseRangeArgument(kRange, *range);
+        answers.range = argument.range;
+        if (!argument.error.empty()) check.error = argument.error;
     }
     if (std::optional<std::string> from = arguments.Value(kFrom)) {
         if (*from == kFromStageRight) {
@@ -168,13 +194,25 @@ AnswerCheck AnswersFrom(const CommandArguments& arguments, const Report& report)
             check.error = "positions '" + *list + "' are not a list of numbers, for example 1,3,20";
         }
     }
+    if (std::optional<std::string> paper = arguments.Value(kPaper)) {
+        check.paper = PaperNamed(*paper);
+        if (!check.paper) check.error = "unknown paper '" + *paper + "' (papers: letter, a4)";
+        if (!arguments.Has(kPdf)) check.error = std::string(kPaper) + " goes with " + std::string(kPdf);
+    }
     for (const auto& [option, value] : arguments.options) {
-        if (!Takes(report, option)) {
-            check.error = "report '" + std::string(report.word) + "' does not take " + option +
-                          " (its options: " + OptionList(OptionsOf(report)) + ")";
-        }
+        if (std::string refused = OptionNotTaken(option, reports); !refused.empty()) check.error = refused;
     }
     return check;
+}
+
+// The answers one of the named reports is given: those of its own questions.
+ReportAnswers AnswersFor(const Report& report, ReportAnswers answers) {
+    if (!Takes(report, kWide)) answers.wide = false;
+    if (!Takes(report, kRange)) answers.range.reset();
+    if (!Takes(report, kFrom)) answers.direction = HangingDirection::kFromStageRight;
+    if (!Takes(report, kPositions)) answers.positions.clear();
+    if (!Takes(report, kThreefers)) answers.show_threefers = false;
+    return answers;
 }
 
 // What the answers ask of the project: positions that are in use. A range past the records that exist
@@ -189,12 +227,19 @@ std::string CheckAgainstProject(const ReportAnswers& answers, const Project& pro
     return "";
 }
 
+// The print-out's title in a PDF: its line on the print-out menu, or the all-errors test's own title.
+std::string_view TitleOf(const Report& report) {
+    return report.menu_text.empty() ? kAllErrorsTitle : PrintOutTitle(report.menu_text);
+}
+
 void WriteHelp(std::ostream& out) {
-    out << "usage: rigbook print FILE.DAT REPORT [options]\n"
+    out << "usage: rigbook print FILE.DAT REPORT... [options]\n"
            "\n"
-           "Writes one print-out of the project in FILE.DAT to standard output, byte for byte the job that\n"
+           "Writes print-outs of the project in FILE.DAT to standard output, byte for byte the jobs that\n"
            "the print-out menu sends for the same answers: CR LF line ends and form feeds, headed with\n"
-           "today's date and \"A NO NAME PROJECT\" unless --title is given.\n"
+           "today's date (or that of SOURCE_DATE_EPOCH) and \"A NO NAME PROJECT\" unless --title is given.\n"
+           "Several reports give their jobs one after the other; \"all\" is every print-out in menu order,\n"
+           "then the all-errors test. With --pdf the jobs become one PDF, a bookmark for each print-out.\n"
            "\n"
            "Reports:\n";
     for (const Report& report : kReports) {
@@ -202,11 +247,13 @@ void WriteHelp(std::ostream& out) {
         if (!report.alias.empty()) text += " (also " + std::string(report.alias) + ")";
         out << HelpLine(report.word, text);
     }
-    out << "\n"
+    out << HelpLine(kAll, "every report above, in this order")
+        << "\n"
            "Options (the answers to the print-out's questions):\n"
         << OptionsHelp(kOptions)
         << "\n"
-           "A report takes only the options of its own questions; --title and --output go with every one.\n";
+           "Each option goes to every named report that asks its question; --title, --pdf, --paper and\n"
+           "--output go with every one.\n";
     for (const Report& report : kReports) {
         out << "  " << report.word << ": " << OptionList(OptionsOf(report));
         if (report.range != RangeCounts::kNone)
@@ -215,7 +262,8 @@ void WriteHelp(std::ostream& out) {
     }
 }
 
-constexpr CommandFrame kFrame{kCommand, kWords, kOptions, &WriteHelp};
+constexpr CommandFrame kFrame{
+    .command = kCommand, .words = kWords, .options = kOptions, .help = &WriteHelp, .repeats_last_word = true};
 
 }  // namespace
 
@@ -223,23 +271,40 @@ int RunPrintCommand(std::span<const std::string> argument_list, CommandContext& 
     const CommandStart start = StartCommand(argument_list, kFrame, context);
     if (start.status) return *start.status;
     const CommandArguments& arguments = start.arguments;
-    const Report* report = FindReport(arguments.words[1]);
-    if (report == nullptr) {
-        return UsageError(context, kCommand,
-                          "unknown report '" + arguments.words[1] + "' (reports: " + ReportList() + ")");
-    }
-    AnswerCheck check = AnswersFrom(arguments, *report);
+    const NamedReports named = ReportsNamed(std::span(arguments.words).subspan(1));
+    if (!named.error.empty()) return UsageError(context, kCommand, named.error);
+    const AnswerCheck check = AnswersFrom(arguments, named.reports);
     if (!check.error.empty()) return UsageError(context, kCommand, check.error);
+    const bool pdf = arguments.Has(kPdf);
+    const std::optional<std::string> output = arguments.Value(kOutputOption.name);
+    if (pdf) {
+        if (std::optional<int> refused = RefusePdfOnTerminal(output, kCommand, context)) return *refused;
+    }
 
     std::optional<Project> project = ReadCommandProject(start, context);
     if (!project) return kExitRefused;
-    std::string outside = CheckAgainstProject(check.answers, *project);
-    if (!outside.empty()) return UsageError(context, kCommand, outside);
+    for (const Report* report : named.reports) {
+        std::string outside = CheckAgainstProject(AnswersFor(*report, check.answers), *project);
+        if (!outside.empty()) return UsageError(context, kCommand, outside);
+    }
 
     UnattendedSession unattended(std::move(*project));
-    report->print(unattended.session(), check.answers);
-    return WriteOutput(unattended.PrintedText(), arguments.Value(kOutputOption.name), arguments.words[0],
-                       context);
+    std::vector<PdfPrintOut> print_outs;
+    for (const Report* report : named.reports) {
+        const size_t first_job = unattended.jobs().size();
+        report->print(unattended.session(), AnswersFor(*report, check.answers));
+        PdfPrintOut& print_out = print_outs.emplace_back(PdfPrintOut{std::string(TitleOf(*report)), ""});
+        for (size_t j = first_job; j < unattended.jobs().size(); ++j) print_out.job += unattended.jobs()[j];
+    }
+    if (!pdf) return WriteOutput(unattended.PrintedText(), output, arguments.words[0], context);
+    const Project& printed = unattended.project();
+    const PdfResult result =
+        TypesetPrintOuts(print_outs, {printed.title, printed.date, check.paper.value_or(Paper::kLetter)});
+    if (!result.error.empty()) {
+        context.err << "rigbook " << kCommand << ": " << result.error << '\n';
+        return kExitRefused;
+    }
+    return WriteOutput(result.bytes, output, arguments.words[0], context);
 }
 
 }  // namespace rigbook

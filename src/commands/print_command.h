@@ -1,6 +1,6 @@
-// `rigbook print FILE.DAT REPORT [options]`: one print-out of a project file, written to standard output
-// (or a file) byte for byte as the print-out menu would send it for the same answers. The questions of the
-// print-out become options.
+// `rigbook print FILE.DAT REPORT... [options]`: print-outs of a project file, written to standard output
+// (or a file) byte for byte as the print-out menu would send them for the same answers, or set as one PDF
+// with --pdf. The questions of the print-outs become options.
 #pragma once
 
 #include <span>

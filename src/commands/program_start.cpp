@@ -13,14 +13,21 @@ namespace {
 
 constexpr std::string_view kPrinter = "--printer";
 constexpr std::string_view kVersion = "--version";
-constexpr std::array<OptionSpec, 2> kOptions = {{
+constexpr std::string_view kPdf = "--pdf";
+constexpr std::string_view kPaper = "--paper";
+constexpr std::array<OptionSpec, 4> kOptions = {{
     {kPrinter, "COMMAND", '\0',
      "pipe each print-out to COMMAND (for example: lp)\n"
      "instead of writing it to the next free PRINTnnn.TXT"},
+    {kPdf, "", '\0',
+     "make each print-out a PDF: the next free PRINTnnn.PDF\n"
+     "(or a PDF piped to the --printer COMMAND)"},
+    {kPaper, "letter|a4", '\0', "the paper of the PDF print-outs (default: letter)"},
     {kVersion, "", 'V', "show the version"},
 }};
 
-constexpr std::string_view kUsage = "usage: rigbook [--printer COMMAND] [SHOW.DAT]\n";
+constexpr std::string_view kUsage =
+    "usage: rigbook [--printer COMMAND] [--pdf [--paper letter|a4]] [SHOW.DAT]\n";
 constexpr std::string_view kAbout =
     "       rigbook --help | --version\n"
     "\n"
@@ -37,7 +44,7 @@ void WriteHelp(std::ostream& out) {
 }  // namespace
 
 ProgramStart StartProgram(std::span<const std::string> argument_list, CommandContext& context) {
-    ProgramStart start{std::nullopt, "", "", NewProject(context.clock.Today())};
+    ProgramStart start{std::nullopt, "", std::nullopt, "", NewProject(context.clock.Today())};
     const CommandArguments arguments = ParseCommandArguments(argument_list, kOptions);
     if (!arguments.error.empty()) {
         start.status = UsageError(context, "", arguments.error);
@@ -47,6 +54,11 @@ ProgramStart StartProgram(std::span<const std::string> argument_list, CommandCon
     } else if (arguments.Has(kVersion)) {
         context.out << "rigbook " << RIGBOOK_VERSION << '\n';
         start.status = kExitDone;
+    } else if (arguments.Has(kPaper) && !PaperNamed(*arguments.Value(kPaper))) {
+        start.status =
+            UsageError(context, "", "unknown paper '" + *arguments.Value(kPaper) + "' (papers: letter, a4)");
+    } else if (arguments.Has(kPaper) && !arguments.Has(kPdf)) {
+        start.status = UsageError(context, "", std::string(kPaper) + " goes with " + std::string(kPdf));
     } else if (arguments.words.size() > 1) {
         start.status = UsageError(context, "",
                                   "unknown command '" + arguments.words.front() +
@@ -60,6 +72,7 @@ ProgramStart StartProgram(std::span<const std::string> argument_list, CommandCon
         }
     }
     start.printer_command = arguments.Value(kPrinter).value_or("");
+    if (arguments.Has(kPdf)) start.pdf = PaperNamed(arguments.Value(kPaper).value_or("letter"));
     return start;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/project.h"
 #include "platform/printer.h"
@@ -20,6 +21,8 @@ public:
 
     Session& session() { return session_; }
     Project& project() { return project_; }
+    // The jobs the print-outs sent, in order.
+    const std::vector<std::string>& jobs() const { return printer_.jobs(); }
     // Every job the print-out sent, one after the other.
     std::string PrintedText() const;
 

@@ -1,4 +1,5 @@
-// The system date, read once at start as MM-DD-YYYY; a fixed clock stands in for it in tests.
+// The system date, read once at start as MM-DD-YYYY (the date SOURCE_DATE_EPOCH gives, when it is set); a
+// fixed clock stands in for it in tests.
 #pragma once
 
 #include <string>

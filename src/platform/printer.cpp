@@ -86,10 +86,23 @@ bool WriteAll(int output, std::string_view text) {
     return true;
 }
 
-std::string PrintFileName(int number) {
+std::string PrintFileName(int number, std::string_view extension) {
     char name[16];
-    std::snprintf(name, sizeof name, "PRINT%03d.TXT", number);
-    return name;
+    std::snprintf(name, sizeof name, "PRINT%03d", number);
+    return name + std::string(extension);
+}
+
+// Whether a print file of another kind already has the number, so that PRINT001.TXT and PRINT001.PDF are
+// never two different print-outs.
+bool NumberTaken(const std::filesystem::path& directory, int number, std::string_view extension) {
+    for (std::string_view kind : {kTextPrintFile, kPdfPrintFile}) {
+        std::error_code error;
+        if (kind != extension && std::filesystem::exists(std::filesystem::symlink_status(
+                                     directory / PrintFileName(number, kind), error))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 constexpr std::string_view kCut = "...";
@@ -122,12 +135,14 @@ PrintResult Failed(std::string_view reason, std::string_view name = "", std::str
 
 }  // namespace
 
-FilePrinter::FilePrinter(std::string directory) : directory_(std::move(directory)) {}
+FilePrinter::FilePrinter(std::string directory, std::string_view extension)
+    : directory_(std::move(directory)), extension_(extension) {}
 
 PrintResult FilePrinter::PrintJob(std::string_view text) {
     namespace fs = std::filesystem;
     for (int number = 1; number <= kMaxPrintFiles; ++number) {
-        std::string name = PrintFileName(number);
+        if (NumberTaken(directory_, number, extension_)) continue;
+        std::string name = PrintFileName(number, extension_);
         fs::path path = fs::path(directory_) / name;
         // Made only when no file of the name is there (a link to elsewhere included), so that an old
         // print-out is never written over and the file removed after a failure is this job's own.

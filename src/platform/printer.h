@@ -1,6 +1,6 @@
 // The printer: every print-out is one job, handed over whole. By default a job becomes the next free file
-// PRINT001.TXT, PRINT002.TXT, ... in the current directory; it can be piped to a command such as lp; tests
-// keep the jobs in memory.
+// PRINT001.TXT, PRINT002.TXT, ... in the current directory (PRINTnnn.PDF when the jobs are set as PDF); it
+// can be piped to a command such as lp; tests keep the jobs in memory.
 #pragma once
 
 #include <memory>
@@ -22,17 +22,25 @@ class Printer {
 public:
     virtual ~Printer() = default;
     virtual PrintResult PrintJob(std::string_view text) = 0;
+    // Names the print-out whose jobs follow (its title on the menu), for a printer that titles its pages;
+    // a printer of plain text has no use for it.
+    virtual void NamePrintOut(std::string_view /*title*/) {}
 };
 
-// Writes each job to the next free PRINTnnn.TXT in a directory. A job that cannot be written whole (a full
-// disk) leaves no partial file behind.
+inline constexpr std::string_view kTextPrintFile = ".TXT";
+inline constexpr std::string_view kPdfPrintFile = ".PDF";
+
+// Writes each job to the next free PRINTnnn.TXT in a directory (or PRINTnnn.PDF, with that extension); a
+// number is free when neither kind of print file has it. A job that cannot be written whole (a full disk)
+// leaves no partial file behind.
 class FilePrinter : public Printer {
 public:
-    explicit FilePrinter(std::string directory = ".");
+    explicit FilePrinter(std::string directory = ".", std::string_view extension = kTextPrintFile);
     PrintResult PrintJob(std::string_view text) override;
 
 private:
     std::string directory_;
+    std::string extension_;
 };
 
 // Pipes each job to a shell command given by the user (for example "lp").
@@ -51,6 +59,7 @@ class NoticePrinter : public Printer {
 public:
     NoticePrinter(Printer& printer, Console& console) : printer_(printer), console_(console) {}
     PrintResult PrintJob(std::string_view text) override;
+    void NamePrintOut(std::string_view title) override { printer_.NamePrintOut(title); }
 
 private:
     Printer& printer_;

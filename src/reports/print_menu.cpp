@@ -36,6 +36,7 @@ public:
         if (!result_ || result_->ok) result_ = result;
         return result;
     }
+    void NamePrintOut(std::string_view title) override { printer_.NamePrintOut(title); }
     // What became of the jobs since the last call, if there were any.
     std::optional<PrintResult> Take() {
         std::optional<PrintResult> result = result_;
@@ -93,8 +94,10 @@ private:
     }
 
     void RunReport() {
-        const ReportFunction report = menu_[choice_ - 1].run;
+        const PrintMenuChoice& choice = menu_[choice_ - 1];
+        const ReportFunction report = choice.run;
         if (report == nullptr) return;
+        recorder_.NamePrintOut(PrintOutTitle(choice.text));
         // The print-out prints through the recorder, so the menu learns where its job went.
         Session report_session{session_.project, session_.input, recorder_};
         report(report_session);
@@ -107,6 +110,12 @@ private:
 };
 
 }  // namespace
+
+std::string_view PrintOutTitle(std::string_view menu_text) {
+    constexpr std::string_view kChoiceEnd = "> ";
+    const size_t end = menu_text.find(kChoiceEnd);
+    return end == std::string_view::npos ? menu_text : menu_text.substr(end + kChoiceEnd.size());
+}
 
 void RunPrintMenu(Session& session) {
     RunPrintMenuWith(session, kPrintMenuChoices);

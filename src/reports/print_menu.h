@@ -44,6 +44,9 @@ constexpr PrintMenuTable PrintMenuOf(std::span<const Report> reports) {
 inline constexpr PrintMenuTable kPrintMenuChoices = PrintMenuOf(kReports);
 static_assert(kPrintMenuChoices[kTitleChoice - 1].text == kTitleChoiceText, "the title choice has its place");
 
+// A print-out's title as the menu names it: its line without the "<n> ".
+std::string_view PrintOutTitle(std::string_view menu_text);
+
 // Runs the print-out menu until a navigation key returns to the main menu.
 void RunPrintMenu(Session& session);
 // The same with another table (tests put print-outs of their own in it).

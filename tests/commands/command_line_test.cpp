@@ -35,7 +35,7 @@ TEST_F(ShellCommandTest, AWrongCommandLineSaysWhatIsValidAndWritesNothing) {
         std::string message;
     } cases[] = {
         {{"print"}, 2, "rigbook print: needs FILE.DAT and REPORT (try 'rigbook print --help')\n"},
-        {{"print", "DEMO.DAT", "errors", "extra"}, 2, "rigbook print: needs FILE.DAT and REPORT"},
+        {{"print", "DEMO.DAT", "errors", "extra"}, 2, "rigbook print: unknown report 'extra' (reports: "},
         {{"print", "DEMO.DAT", "bogus"}, 2, "rigbook print: unknown report 'bogus' (reports: "},
         {{"print", "DEMO.DAT", "errors", "--colour"},
          2,
@@ -43,7 +43,7 @@ TEST_F(ShellCommandTest, AWrongCommandLineSaysWhatIsValidAndWritesNothing) {
         {{"print", "DEMO.DAT", "errors", "--wide"},
          2,
          "rigbook print: report 'errors' does not take --wide (its options: --threefers, --title TEXT, "
-         "--output PATH)\n"},
+         "--pdf, --paper letter|a4, --output PATH)\n"},
         {{"print", "DEMO.DAT", "errors", "--threefers=yes"},
          2,
          "rigbook print: option '--threefers' takes no value"},
@@ -53,8 +53,34 @@ TEST_F(ShellCommandTest, AWrongCommandLineSaysWhatIsValidAndWritesNothing) {
         {{"print", "DEMO.DAT", "bogus", "--wide"}, 2, "rigbook print: unknown report 'bogus'"},
         {{"print", "DEMO.DAT", "positions", "--range", "1-2"},
          2,
-         "rigbook print: report 'positions' does not take --range (its options: --title TEXT, --output "
-         "PATH)\n"},
+         "rigbook print: report 'positions' does not take --range (its options: --title TEXT, --pdf, "
+         "--paper letter|a4, --output PATH)\n"},
+        {{"print", "DEMO.DAT", "positions", "comments", "--wide"},
+         2,
+         "rigbook print: none of the reports positions, comments takes --wide\n"},
+        {{"print", "DEMO.DAT", "all", "--paper", "a4"}, 2, "rigbook print: --paper goes with --pdf\n"},
+        {{"print", "DEMO.DAT", "all", "--pdf", "--paper", "a3"},
+         2,
+         "rigbook print: unknown paper 'a3' (papers: letter, a4)\n"},
+        {{"print", "DEMO.DAT", "all", "--pdf", "--output", "no/such/room/show.pdf"},
+         1,
+         "rigbook: cannot write no/such/room/show.pdf: "},
+        {{"print", "DEMO.DAT", "all", "--pdf", "--output", "./DEMO.DAT"},
+         1,
+         "rigbook: will not write over the project file ./DEMO.DAT\n"},
+        {{"labels"}, 2, "rigbook labels: needs one FILE.DAT (try 'rigbook labels --help')\n"},
+        {{"labels", "DEMO.DAT", "--sheet", "a4-21"},
+         2,
+         "rigbook labels: unknown sheet 'a4-21' (sheets: letter-30, a4-24)\n"},
+        {{"labels", "DEMO.DAT", "--range", "9-3"}, 2, "rigbook labels: --range 9-3: "},
+        {{"labels", "DEMO.DAT", "--range", "all"},
+         2,
+         "rigbook labels: range 'all' is not LOW-HIGH, for example 1-20\n"},
+        {{"labels", "DEMO.DAT", "--wide"}, 2, "rigbook labels: unknown option '--wide' (options: --range "},
+        {{"labels", "SHORT.DAT"}, 1, "rigbook: FILE ENDS TOO EARLY\n"},
+        {{"labels", "DEMO.DAT", "--output", "DEMO.DAT"},
+         1,
+         "rigbook: will not write over the project file DEMO.DAT\n"},
         {{"print", "DEMO.DAT", "dimmer-order", "--range", "first-last"},
          2,
          "rigbook print: range 'first-last' is not LOW-HIGH, for example 1-20\n"},
@@ -124,13 +150,24 @@ TEST_F(ShellCommandTest, EveryCommandLineTakesItsOptionsAsUnixToolsDo) {
         {{"SHORT.DAT"}, 1, "rigbook: FILE ENDS TOO EARLY", ""},
         {{"-V"}, 0, "", "rigbook " RIGBOOK_VERSION "\n"},
         {{"--version"}, 0, "", "rigbook " RIGBOOK_VERSION "\n"},
-        {{"--colour"}, 2, "rigbook: unknown option '--colour' (options: --printer COMMAND, --version)", ""},
-        {{"-x"}, 2, "rigbook: unknown option '-x' (options: --printer COMMAND, --version)", ""},
+        {{"--colour"},
+         2,
+         "rigbook: unknown option '--colour' (options: --printer COMMAND, --pdf, --paper letter|a4, "
+         "--version)",
+         ""},
+        {{"-x"},
+         2,
+         "rigbook: unknown option '-x' (options: --printer COMMAND, --pdf, --paper letter|a4, --version)",
+         ""},
+        {{"--pdf", "--paper", "a4", "DEMO.DAT"}, std::nullopt, "", ""},
+        {{"--paper", "a4", "DEMO.DAT"}, 2, "rigbook: --paper goes with --pdf", ""},
+        {{"--pdf", "--paper", "legal"}, 2, "rigbook: unknown paper 'legal' (papers: letter, a4)", ""},
         {{"--printer"}, 2, "rigbook: option '--printer' needs COMMAND", ""},
         {{"--version=2"}, 2, "rigbook: option '--version' takes no value", ""},
         {{"prints", "DEMO.DAT"},
          2,
-         "rigbook: unknown command 'prints' (commands: print, export, import, plot, diff; or one SHOW.DAT to "
+         "rigbook: unknown command 'prints' (commands: print, export, import, plot, diff, labels; or one "
+         "SHOW.DAT to "
          "open)",
          ""},
         // the commands: the options anywhere among the words
@@ -142,7 +179,9 @@ TEST_F(ShellCommandTest, EveryCommandLineTakesItsOptionsAsUnixToolsDo) {
         {{"export", "DEMO.DAT", "--out", "-", "units"}, 0, "", units_csv},
         {{"print", "DEMO.DAT", "errors", "--", "--wide"},
          2,
-         "rigbook print: needs FILE.DAT and REPORT (try 'rigbook print --help')",
+         "rigbook print: unknown report '--wide' (reports: positions, circuits, inventory, focus-areas, "
+         "comments, schedule, hanging, patch-by-circuits, patch-by-units, color-cuts, cables, no-circuit, "
+         "no-dimmer, dimmer-order, errors, or all)",
          ""},
         {{"export", "--", "-o", "units"}, 1, "rigbook: FILE NOT FOUND: -o.DAT", ""},
         {{"print", "DEMO.DAT", "errors", "--t", "X"},
@@ -152,7 +191,8 @@ TEST_F(ShellCommandTest, EveryCommandLineTakesItsOptionsAsUnixToolsDo) {
         {{"print", "DEMO.DAT", "errors", "-V"},
          2,
          "rigbook print: unknown option '-V' (options: --wide, --range LOW-HIGH, --from "
-         "stage-right|stage-left, --positions LIST, --threefers, --title TEXT, --output PATH)",
+         "stage-right|stage-left, --positions LIST, --threefers, --title TEXT, --pdf, --paper letter|a4, "
+         "--output PATH)",
          ""},
         {{"export", "DEMO.DAT", "units", "-o"}, 2, "rigbook export: option '-o' needs PATH", ""},
         {{"plot", "--output"}, 2, "rigbook plot: option '--output' needs PATH", ""},
@@ -218,9 +258,10 @@ TEST_F(ShellCommandTest, HelpListsTheReportsTablesAndOptions) {
     const CommandRun print = RunCommand({"print", "--help"});
     EXPECT_EQ(print.status, 0);
     EXPECT_EQ(print.err, "");
-    for (const char* text : {"usage: rigbook print FILE.DAT REPORT [options]", "\n  errors ", "--wide",
-                             "--range LOW-HIGH", "--from stage-right|stage-left", "--positions LIST",
-                             "--threefers", "--title TEXT", "--output PATH"}) {
+    for (const char* text :
+         {"usage: rigbook print FILE.DAT REPORT... [options]", "\n  errors ", "\n  all ", "--pdf",
+          "--paper letter|a4", "--wide", "--range LOW-HIGH", "--from stage-right|stage-left",
+          "--positions LIST", "--threefers", "--title TEXT", "--output PATH"}) {
         EXPECT_NE(print.out.find(text), std::string::npos) << text;
     }
     const CommandRun export_help = RunCommand({"export", "DEMO.DAT", "-h"});
@@ -257,8 +298,8 @@ TEST_F(ShellCommandTest, TheRealBinaryPrintsExportsAndRefusesABadShowBeforeTheTe
     }
     const CommandRun help = RunBinary(directory(), "-h");
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: rigbook [--printer COMMAND] [SHOW.DAT]\n"
-                             "       rigbook print FILE.DAT REPORT [options]\n"
+    EXPECT_EQ(help.out.rfind("usage: rigbook [--printer COMMAND] [--pdf [--paper letter|a4]] [SHOW.DAT]\n"
+                             "       rigbook print FILE.DAT REPORT... [options]\n"
                              "       rigbook export FILE.DAT TABLE [--output PATH]\n",
                              0),
               0u)

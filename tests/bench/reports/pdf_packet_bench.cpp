@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "commands/command_line.h"
+#include "fixtures/project_fixtures.h"
 #include "pdf/print_out_pdf.h"
 #include "storage/project_file.h"
-#include "support/project_fixtures.h"
 
 namespace rigbook::testing {
 namespace {

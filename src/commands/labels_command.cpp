@@ -76,7 +76,8 @@ int RunLabelsCommand(std::span<const std::string> argument_list, CommandContext&
     for (int u = std::max(labelled.low, 1); u <= std::min(labelled.high, units); ++u) {
         if (IsPlaced(UnitOf(*project, u))) labels.push_back(UnitLabelTextOf(*project, u));
     }
-    const PdfResult result = SetUnitLabels(labels, sheet, {project->title, project->date});
+    const PdfResult result =
+        SetUnitLabels(labels, sheet, {std::string(TitleName(project->title)), project->date});
     if (!result.error.empty()) {
         context.err << "rigbook " << kCommand << ": " << result.error << '\n';
         return kExitRefused;

@@ -46,4 +46,9 @@ Project NewProject(std::string date) {
     return project;
 }
 
+std::string_view TitleName(std::string_view project_title) {
+    if (project_title.starts_with(kTitlePrompt)) project_title.remove_prefix(kTitlePrompt.size());
+    return project_title;
+}
+
 }  // namespace rigbook

@@ -107,7 +107,7 @@ struct Project {
     static constexpr int kCommentLength = 20;
     static constexpr int kUnits = 1000;
 
-    std::string title;
+    std::string title;  // as the print-outs head with it: "PROJECT TITLE = " and the typed title
     std::string date;
     // High-water marks of entry: circuits, dimmers and units 1 to the count exist.
     int16_t circuit_count = 0;
@@ -143,6 +143,13 @@ inline constexpr std::array<std::string_view, 13> kFieldMarkers = {
 };
 
 // A new, empty project with its record-0 entries, the no-name title and the given date.
+// The words the print-out menu's title question puts before the typed title, which the title keeps.
+inline constexpr std::string_view kTitlePrompt = "PROJECT TITLE = ";
+
+// The name a project title gives the production, without the "PROJECT TITLE = " the print-out headings
+// keep before it: what a title block, a document's title and the plot show.
+std::string_view TitleName(std::string_view project_title);
+
 Project NewProject(std::string date);
 
 // Sets the records 0 that every project carries (they are never saved in the project file).

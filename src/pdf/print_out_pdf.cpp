@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/project.h"
 #include "pdf/pdf_canvas.h"
 
 namespace rigbook {
@@ -51,7 +52,8 @@ std::vector<PdfSheet> PlanSheets(std::span<const PdfPrintOut> print_outs, Paper 
 PdfResult TypesetPrintOuts(std::span<const PdfPrintOut> print_outs, const PdfPacket& packet) {
     const std::vector<PdfSheet> sheets = PlanSheets(print_outs, packet.paper);
     const PaperSize first = PaperSizeOf(packet.paper);
-    PdfCanvas canvas(first.width, first.height, {packet.project_title, packet.date});
+    // The document is titled by the production's name, as a viewer's window shows it.
+    PdfCanvas canvas(first.width, first.height, {std::string(TitleName(packet.project_title)), packet.date});
     const int count = static_cast<int>(sheets.size());
     for (const PdfSheet& sheet : sheets) {
         canvas.StartSheet(sheet.layout.page_width, sheet.layout.page_height);

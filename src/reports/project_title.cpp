@@ -39,9 +39,4 @@ TitleAnswer ProjectTitleOf(std::string_view typed_line) {
             std::string(kTitlePrompt) + std::string(CutAtCharacter(answer.text, kMaxTitleAnswer))};
 }
 
-std::string_view TitleName(std::string_view project_title) {
-    if (project_title.starts_with(kTitlePrompt)) project_title.remove_prefix(kTitlePrompt.size());
-    return project_title;
-}
-
 }  // namespace rigbook

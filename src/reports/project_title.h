@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "model/project.h"
 #include "ui/input.h"
 
 namespace rigbook {
 
-inline constexpr std::string_view kTitlePrompt = "PROJECT TITLE = ";
 // The longest answer a title keeps: the rest of the row after the prompt and the answer column.
 inline constexpr int kMaxTitleAnswer = 39;
 
@@ -23,9 +23,5 @@ struct TitleAnswer {
 // being no title. The answer keeps at most 39 bytes, cut back to the last whole character so that no
 // UTF-8 character is split.
 TitleAnswer ProjectTitleOf(std::string_view typed_line);
-
-// The name a project title gives the production, without the "PROJECT TITLE = " the print-out headings
-// keep before it: what a title block shows.
-std::string_view TitleName(std::string_view project_title);
 
 }  // namespace rigbook

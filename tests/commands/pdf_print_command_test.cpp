@@ -234,7 +234,8 @@ TEST_F(PdfPrintCommandTest, EachPrintOutHasItsBookmarkAndTheDocumentItsTitleCrea
     ASSERT_EQ(RunCommand({"print", kShowFile, "comments", "--pdf", "--title", "HAMLET", "--output", "C.pdf"})
                   .status,
               0);
-    EXPECT_EQ(ReadInfo(session_.directory() / "C.pdf")["Title"], "PROJECT TITLE = HAMLET");
+    // The production's name, as a viewer names the document: without the heading's "PROJECT TITLE = ".
+    EXPECT_EQ(ReadInfo(session_.directory() / "C.pdf")["Title"], "HAMLET");
     EXPECT_EQ(ReadBookmarks(session_.directory() / "C.pdf"),
               (std::vector<Bookmark>{{1, "COMMENT AND CODES LISTING - KEEP TRACK OF COMMENTS"}}));
 }

@@ -1,5 +1,6 @@
-// `rigbook plot FILE.DAT [--output PATH] [--title TEXT]`: the light plot of a project file as an SVG
-// picture, on standard output or in a file.
+// `rigbook plot FILE.DAT [--sheet NAME] [--scale SCALE] [--pdf] [--title TEXT] [--output PATH]`: the light
+// plot of a project file at true scale on a sheet, as an SVG picture or a PDF, on standard output or in a
+// file.
 #pragma once
 
 #include <span>

@@ -13,9 +13,10 @@ namespace rigbook {
 
 namespace {
 
-constexpr std::array<int64_t, 3> kScaleBarMultiples = {1, 2, 5};
+constexpr std::array<int, 3> kScaleBarMultiples = {1, 2, 5};
+constexpr double kShortestScaleBarPower = 0.1;
 // Far beyond any distance a 16-bit plan can hold: the step search ends here whatever the scale.
-constexpr int64_t kLongestScaleBarStep = 1'000'000'000'000;
+constexpr double kLongestScaleBarStep = 1e12;
 
 }  // namespace
 
@@ -70,28 +71,10 @@ PlanBounds PlanBoundsOf(const Project& project, const PlotContents& contents) {
     return bounds;
 }
 
-PlanView PlanView::Fitting(const PlanBounds& bounds, const SheetArea& area, const SheetMargins& margins) {
-    double inner_width = std::max(1.0, area.width - margins.left - margins.right);
-    double inner_height = std::max(1.0, area.height - margins.top - margins.bottom);
-    double across_span = std::max(kSmallestPlanSpan, bounds.stage_left - bounds.stage_right);
-    double deep_span = std::max(kSmallestPlanSpan, bounds.downstage - bounds.upstage);
-    double scale = std::min(inner_width / across_span, inner_height / deep_span);
-    PlanPoint plan_centre = {(bounds.stage_right + bounds.stage_left) / 2,
-                             (bounds.upstage + bounds.downstage) / 2};
-    SheetPoint sheet_centre = {area.left + margins.left + inner_width / 2,
-                               area.top + margins.top + inner_height / 2};
-    return PlanView(scale, plan_centre, sheet_centre);
-}
-
-SheetPoint PlanView::ToSheet(PlanPoint point) const {
-    return {sheet_centre_.x + (point.across - plan_centre_.across) * scale_,
-            sheet_centre_.y + (point.downstage - plan_centre_.downstage) * scale_};
-}
-
-int64_t ScaleBarStep(double scale, double shortest) {
-    for (int64_t power = 1; power <= kLongestScaleBarStep; power *= 10) {
-        for (int64_t multiple : kScaleBarMultiples) {
-            if (static_cast<double>(multiple * power) * scale >= shortest) return multiple * power;
+double ScaleBarStep(double scale, double shortest) {
+    for (double power = kShortestScaleBarPower; power <= kLongestScaleBarStep; power *= 10) {
+        for (int multiple : kScaleBarMultiples) {
+            if (multiple * power * scale >= shortest) return multiple * power;
         }
     }
     return kLongestScaleBarStep;

@@ -1,6 +1,6 @@
 // The stage plan on the sheet: where positions, units and focus areas lie in feet, and the view that maps
-// the plan onto the drawing area so that everything drawn fits. The plan is drawn as seen from the house:
-// downstage toward the bottom of the sheet, stage right on the left.
+// the plan onto the sheet at true scale. The plan is drawn as seen from the house: downstage toward the
+// bottom of the sheet, stage right on the left.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ struct PlanPoint {
     bool operator==(const PlanPoint&) const = default;
 };
 
-// A point on the sheet in sheet units, x to the right and y down the sheet.
+// A point on the sheet in points, x to the right and y down the sheet.
 struct SheetPoint {
     double x = 0;
     double y = 0;
@@ -56,47 +56,28 @@ struct PlanBounds {
 // Everything the plan draws: the positions, the units on them and the focus areas.
 PlanBounds PlanBoundsOf(const Project& project, const PlotContents& contents);
 
-struct SheetArea {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    double right() const { return left + width; }
-    double bottom() const { return top + height; }
-};
-
-// Room kept free inside the area around the plan, for the labels that stand beside what is drawn.
-struct SheetMargins {
-    double left = 0;
-    double right = 0;
-    double top = 0;
-    double bottom = 0;
-};
-
-// A plan less than this many feet across or deep is shown as if it were this big, so that a nearly empty plot
-// is not blown up to a giant scale.
-inline constexpr double kSmallestPlanSpan = 20;
-
+// The plan at true scale: `points_per_foot` sheet points to the foot, the plan point `plan_origin` drawn at
+// the sheet point `sheet_origin`.
 class PlanView {
 public:
-    // The largest view that shows the whole of `bounds` inside `area` less `margins`, centred there.
-    static PlanView Fitting(const PlanBounds& bounds, const SheetArea& area, const SheetMargins& margins);
+    PlanView(double points_per_foot, PlanPoint plan_origin, SheetPoint sheet_origin)
+        : points_per_foot_(points_per_foot), plan_origin_(plan_origin), sheet_origin_(sheet_origin) {}
 
-    SheetPoint ToSheet(PlanPoint point) const;
-    // Sheet units per foot.
-    double scale() const { return scale_; }
+    SheetPoint ToSheet(PlanPoint point) const {
+        return {sheet_origin_.x + (point.across - plan_origin_.across) * points_per_foot_,
+                sheet_origin_.y + (point.downstage - plan_origin_.downstage) * points_per_foot_};
+    }
+    double points_per_foot() const { return points_per_foot_; }
 
 private:
-    PlanView(double scale, PlanPoint plan_centre, SheetPoint sheet_centre)
-        : scale_(scale), plan_centre_(plan_centre), sheet_centre_(sheet_centre) {}
-
-    double scale_;
-    PlanPoint plan_centre_;
-    SheetPoint sheet_centre_;
+    double points_per_foot_;
+    PlanPoint plan_origin_;
+    SheetPoint sheet_origin_;
 };
 
-// The feet of one step of the scale bar: 1, 2 or 5 times a power of ten, the smallest that is at least
-// `shortest` sheet units long at the given scale.
-int64_t ScaleBarStep(double scale, double shortest);
+// The length of one step of the scale bar: 1, 2 or 5 times a power of ten from a tenth up, the smallest that
+// is at least
+// `shortest` points long at `scale` points to the unit (a foot or a metre).
+double ScaleBarStep(double scale, double shortest);
 
 }  // namespace rigbook

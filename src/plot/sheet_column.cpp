@@ -1,9 +1,12 @@
-// The legend, the units not placed and the title block.
+// The legend, the key, the units not placed and the title block.
 #include "plot/sheet_column.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 
 #include "model/record_lookup.h"
+#include "plot/palette.h"
 #include "plot/unit_marks.h"
 
 namespace rigbook {
@@ -11,6 +14,10 @@ namespace rigbook {
 namespace {
 
 constexpr std::string_view kTypesHeading = "INSTRUMENT TYPES";
+constexpr std::string_view kContinued = " (CONT.)";
+constexpr std::string_view kCountWord = "COUNT";
+constexpr std::string_view kWattsWord = "WATTS";
+constexpr std::string_view kWattsUnit = "W";
 constexpr std::string_view kKeyHeading = "KEY";
 constexpr std::string_view kKeyNumber = "UNIT NUMBER";
 constexpr std::string_view kKeySmallText = "CIRCUIT, DIMMER, COLOR";
@@ -21,101 +28,61 @@ constexpr std::string_view kUnnamedType = "TYPE ";
 constexpr std::string_view kNotPlacedHeading = "UNITS NOT PLACED";
 constexpr std::string_view kPlotHeading = "LIGHT PLOT";
 constexpr std::string_view kDateCaption = "DATE ";
-constexpr std::string_view kScaleCaption = "SCALE IN FEET";
+constexpr std::string_view kSheetCaption = "SHEET ";
+constexpr std::string_view kFeetCaption = "SCALE IN FEET";
+constexpr std::string_view kMetresCaption = "SCALE IN METERS";
 
-constexpr double kBoxStrokeWidth = 1;
-constexpr double kGap = 12;
+constexpr double kFeetPerMetre = 1000 / (kMillimetresPerInch * kInchesPerFoot);
+constexpr double kBoxStroke = 1;
 constexpr double kInset = 10;
-constexpr double kHeadingFontSize = 11;
-constexpr double kEntryFontSize = 10;
+constexpr TextStyle kHeadingStyle = {10, true, false};
+constexpr TextStyle kEntryStyle = {9, false, false};
+constexpr TextStyle kSmallStyle = {7, false, false};
+constexpr TextStyle kPlotHeadingStyle = {16, true, false};
+constexpr TextStyle kTitleStyle = {12, true, false};
+constexpr double kHeadingBaseline = 14;
 
-// The legend, from its top.
-constexpr double kLegendTop = 8;
-constexpr double kHeadingHeight = 18;
-constexpr double kHeadingBaseline = 12;
-constexpr double kTypeRowHeight = 18;
-constexpr double kTypeRowCentre = 9;
-constexpr double kTypeSymbolX = 20;
-constexpr double kTypeNameX = 34;
-constexpr double kTextDrop = 4;  // from a row's centre to the baseline of its text
-constexpr double kAfterTypes = 6;
+// The instrument types, from a piece's top.
+constexpr double kTypeSymbolX = 16;
+constexpr double kTypeNameX = 30;
+constexpr double kCountRight = 52;  // from the box's right edge
+constexpr double kTypeTextDrop = 10.5;
+constexpr double kTypeSymbolScale = 0.8;
+
+// The key, from its top.
 constexpr double kKeyUnitX = 30;
-constexpr double kKeyUnitCentre = 20;
-constexpr double kKeyUnitHeight = 56;
-constexpr double kKeyNumberDrop = -8;     // the number's baseline, from the symbol's centre
-constexpr double kKeySmallTextDrop = 20;  // the middle of the small texts
-constexpr double kKeyRowHeight = 20;
-constexpr double kKeyRowCentre = 9;
+constexpr double kKeyUnitY = 46;
+constexpr double kKeyTextX = 62;
+constexpr double kKeyNumberBaseline = 38;
+constexpr double kKeyInfoBaseline = 62;
+constexpr double kKeyTwoferY = 88;
 constexpr double kKeyPairFirstX = 16;
 constexpr double kKeyPairSecondX = 44;
-constexpr double kKeyMarkX = 30;
-constexpr double kKeyTextX = 60;
-constexpr double kLegendBottom = 4;
-
-// The units not placed, from the box's top.
-constexpr double kListHeadingBaseline = 20;
-constexpr double kListFirstBaseline = 36;
-constexpr double kListLineStep = 14;
-constexpr double kListBottom = 8;
-constexpr size_t kListLineCharacters = 38;
+constexpr double kKeyWarningY = 104;
+constexpr double kKeyFocusY = 120;
+constexpr double kKeyTextDrop = 3;
 
 // The title block, from its top.
-constexpr double kPlotHeadingFontSize = 16;
-constexpr double kPlotHeadingBaseline = 26;
-constexpr double kTitleFontSize = 13;
-constexpr double kTitleFirstBaseline = 48;
-constexpr double kTitleLineStep = 17;
-constexpr size_t kTitleLineCharacters = 26;
-constexpr double kDateDrop = 20;
-constexpr double kCaptionDrop = 38;
-constexpr double kCaptionFontSize = 8;
-constexpr double kBarDrop = 44;
+constexpr double kPlotHeadingBaseline = 22;
+constexpr double kTitleFirstBaseline = 42;
+constexpr double kTitleLineStep = 16;
+constexpr double kDateDrop = 18;
+constexpr double kScaleWordsDrop = 16;
+constexpr double kCaptionDrop = 14;
+constexpr double kBarDrop = 5;
 constexpr double kBarHeight = 6;
-constexpr double kBarNumbersDrop = 62;
-constexpr double kTitleBlockBottom = 70;
-constexpr double kBarStartX = 14;
+constexpr double kBarNumbersDrop = 16;
 constexpr int kBarSteps = 4;
 // The shortest step of the scale bar: four steps of up to two and a half times this fit the column.
-constexpr double kShortestBarStep = 25;
+constexpr double kShortestBarStep = 20;
 
-void Box(SvgWriter& svg, const SheetArea& area, double top, double height) {
-    svg.Element("rect", {{"x", SvgNumber(area.left)},
-                         {"y", SvgNumber(top)},
-                         {"width", SvgNumber(area.width)},
-                         {"height", SvgNumber(height)},
-                         {"fill", kPaper},
-                         {"stroke", kInk},
-                         {"stroke-width", SvgNumber(kBoxStrokeWidth)}});
+void BoxFrame(SvgWriter& svg, const Box& box) {
+    svg.Rect(box, {palette::kPaper, {palette::kInk, kBoxStroke}});
 }
 
-void Heading(SvgWriter& svg, double x, double baseline, std::string_view text, double font_size) {
-    svg.TextElement("text",
-                    {{"x", SvgNumber(x)},
-                     {"y", SvgNumber(baseline)},
-                     {"font-size", SvgNumber(font_size)},
-                     {"font-weight", kBold}},
-                    text);
-}
-
-void Entry(SvgWriter& svg, double x, double baseline, std::string_view text,
-           std::string_view anchor = "start") {
-    svg.TextElement("text",
-                    {{"x", SvgNumber(x)},
-                     {"y", SvgNumber(baseline)},
-                     {"font-size", SvgNumber(kEntryFontSize)},
-                     {"text-anchor", anchor}},
-                    text);
-}
-
-double TypesHeight(const PlotContents& contents) {
-    if (contents.instrument_types.empty()) return 0;
-    return kHeadingHeight + kTypeRowHeight * static_cast<double>(contents.instrument_types.size()) +
-           kAfterTypes;
-}
-
-double LegendHeight(const PlotContents& contents) {
-    return kLegendTop + TypesHeight(contents) + kHeadingHeight + kKeyUnitHeight + 3 * kKeyRowHeight +
-           kLegendBottom;
+void Write(SvgWriter& svg, double x, double baseline, std::string_view text, const TextStyle& style,
+           TextAnchor anchor = TextAnchor::kStart) {
+    svg.Text(x, baseline, text, {style, anchor});
 }
 
 std::string TypeName(const Project& project, int code) {
@@ -123,101 +90,129 @@ std::string TypeName(const Project& project, int code) {
     return name.empty() ? std::string(kUnnamedType) + std::to_string(code) : name;
 }
 
-// The legend: the instrument types drawn, each with its symbol and how many units are of it, then the key.
-void DrawLegend(SvgWriter& svg, const Project& project, const PlotContents& contents, const SheetArea& area,
-                double height) {
-    Box(svg, area, area.top, height);
-    double x = area.left;
-    double y = area.top + kLegendTop;
-    if (!contents.instrument_types.empty()) {
-        Heading(svg, x + kInset, y + kHeadingBaseline, kTypesHeading, kHeadingFontSize);
-        y += kHeadingHeight;
-        for (size_t i = 0; i < contents.instrument_types.size(); ++i) {
-            int code = contents.instrument_types[i];
-            double centre = y + kTypeRowCentre;
-            DrawUnitSymbol(svg, static_cast<int>(i), {x + kTypeSymbolX, centre}, kPlanSymbolRadius,
-                           StrokeFor({}));
-            Entry(svg, x + kTypeNameX, centre + kTextDrop, TypeName(project, code));
-            auto count = std::count_if(contents.units.begin(), contents.units.end(),
-                                       [&](int u) { return project.units[u].instrument_type == code; });
-            Entry(svg, area.right() - kInset, centre + kTextDrop, std::to_string(count), kEnd);
-            y += kTypeRowHeight;
-        }
-        y += kAfterTypes;
-    }
-    Heading(svg, x + kInset, y + kHeadingBaseline, kKeyHeading, kHeadingFontSize);
-    y += kHeadingHeight;
-    UnitLabel key = {std::string(kUnitWord), std::string(kCircuitWord), std::string(kDimmerWord),
-                     std::string(kColourWord)};
-    DrawPlanUnit(svg, {x + kKeyUnitX, y + kKeyUnitCentre}, 0, key, {}, false);
-    Entry(svg, x + kKeyTextX, y + kKeyUnitCentre + kKeyNumberDrop, kKeyNumber);
-    Entry(svg, x + kKeyTextX, y + kKeyUnitCentre + kKeySmallTextDrop, kKeySmallText);
-    y += kKeyUnitHeight;
-
-    double centre = y + kKeyRowCentre;
-    SheetPoint first = {x + kKeyPairFirstX, centre};
-    SheetPoint second = {x + kKeyPairSecondX, centre};
-    DrawTwoferLink(svg, first, second);
-    for (SheetPoint point : {first, second})
-        DrawUnitSymbol(svg, 0, point, kPlanSymbolRadius, StrokeFor({true}));
-    Entry(svg, x + kKeyTextX, centre + kTextDrop, kTwoferKey);
-    centre += kKeyRowHeight;
-    DrawWarningHalo(svg, {x + kKeyMarkX, centre}, kPlanSymbolRadius);
-    DrawUnitSymbol(svg, 0, {x + kKeyMarkX, centre}, kPlanSymbolRadius, StrokeFor({}));
-    Entry(svg, x + kKeyTextX, centre + kTextDrop, kWarningKey);
-    centre += kKeyRowHeight;
-    DrawFocusCross(svg, {x + kKeyMarkX, centre}, "");
-    Entry(svg, x + kKeyTextX, centre + kTextDrop, kFocusKey);
-}
-
-void DrawNotPlaced(SvgWriter& svg, const SheetColumn& column, const SheetArea& area, double top) {
-    Box(svg, area, top, column.not_placed_height);
-    Heading(svg, area.left + kInset, top + kListHeadingBaseline, kNotPlacedHeading, kHeadingFontSize);
-    double baseline = top + kListFirstBaseline;
-    for (const std::string& line : column.not_placed_lines) {
-        Entry(svg, area.left + kInset, baseline, line);
-        baseline += kListLineStep;
+void DrawTypes(SvgWriter& svg, const Project& project, const PlotContents& contents, const PlotLayout& layout,
+               const ColumnPiece& piece) {
+    const Box& box = piece.box;
+    BoxFrame(svg, box);
+    std::string heading(kTypesHeading);
+    if (piece.first_row > 0) heading += kContinued;
+    Write(svg, box.left + kInset, box.top + kHeadingBaseline, heading, kHeadingStyle);
+    Write(svg, box.right - kCountRight, box.top + kHeadingBaseline, kCountWord, kSmallStyle,
+          TextAnchor::kEnd);
+    Write(svg, box.right - kInset, box.top + kHeadingBaseline, kWattsWord, kSmallStyle, TextAnchor::kEnd);
+    for (int row = piece.first_row; row < piece.first_row + piece.row_count; ++row) {
+        int code = contents.instrument_types[static_cast<size_t>(row)];
+        double top = box.top + kTypesHead + kTypeRow * (row - piece.first_row);
+        double middle = top + kTypeRow / 2;
+        svg.StartGroup({}, Translate(box.left + kTypeSymbolX, middle));
+        DrawUnitSymbol(svg, layout.symbols[static_cast<size_t>(row)], Facing::kUp, StrokeFor({}),
+                       kTypeSymbolScale);
+        svg.End();
+        Write(svg, box.left + kTypeNameX, top + kTypeTextDrop, TypeName(project, code), kEntryStyle);
+        auto count = std::count_if(contents.units.begin(), contents.units.end(),
+                                   [&](int u) { return project.units[u].instrument_type == code; });
+        Write(svg, box.right - kCountRight, top + kTypeTextDrop, std::to_string(count), kEntryStyle,
+              TextAnchor::kEnd);
+        Write(svg, box.right - kInset, top + kTypeTextDrop,
+              std::to_string(InstrumentTypeOf(project, code).wattage) + std::string(kWattsUnit), kEntryStyle,
+              TextAnchor::kEnd);
     }
 }
 
-void DrawScaleBar(SvgWriter& svg, double left, double top, double scale, double numbers_baseline) {
-    int64_t step = ScaleBarStep(scale, kShortestBarStep);
-    double step_length = static_cast<double>(step) * scale;
-    for (int i = 0; i < kBarSteps; ++i) {
-        svg.Element("rect", {{"x", SvgNumber(left + i * step_length)},
-                             {"y", SvgNumber(top)},
-                             {"width", SvgNumber(step_length)},
-                             {"height", SvgNumber(kBarHeight)},
-                             {"fill", i % 2 == 0 ? kInk : kPaper},
-                             {"stroke", kInk},
-                             {"stroke-width", SvgNumber(kBoxStrokeWidth)}});
-    }
-    svg.Start("g", {{"font-size", SvgNumber(kCaptionFontSize)}, {"text-anchor", kMiddle}});
-    for (int i = 0; i <= kBarSteps; i += kBarSteps / 2) {
-        svg.TextElement("text",
-                        {{"x", SvgNumber(left + i * step_length)}, {"y", SvgNumber(numbers_baseline)}},
-                        std::to_string(step * i));
-    }
+void DrawKey(SvgWriter& svg, const Box& box) {
+    BoxFrame(svg, box);
+    double x = box.left;
+    double y = box.top;
+    Write(svg, x + kInset, y + kHeadingBaseline, kKeyHeading, kHeadingStyle);
+    const InstrumentSymbol plain = {SymbolFamily::kOther, 0, 0};
+    SheetPoint sample = {x + kKeyUnitX, y + kKeyUnitY};
+    svg.StartGroup({}, Translate(sample.x, sample.y));
+    DrawUnitSign(svg, plain, Facing::kUp, {}, 1);
+    PlanUnit mark;
+    UnitTexts words = {std::string(kUnitWord),
+                       {std::string(kCircuitWord), std::string(kDimmerWord), std::string(kColourWord)}};
+    Box symbol = SymbolBox(plain.family, Facing::kUp).Moved(sample.x, sample.y);
+    double number_width = TextWidth(words.number, kUnitNumberStyle);
+    double info_width = TextWidth(words.info[2], kUnitInfoStyle);
+    mark.number = PlacedLabel{Box::Around(sample.x, symbol.top - 1.5 - LineHeight(kUnitNumberStyle) / 2,
+                                          number_width, LineHeight(kUnitNumberStyle)),
+                              std::nullopt};
+    mark.info = PlacedLabel{{sample.x - info_width / 2, symbol.bottom + 1.5, sample.x + info_width / 2,
+                             symbol.bottom + 1.5 + 3 * LineHeight(kUnitInfoStyle)},
+                            std::nullopt};
+    DrawPlanLabels(svg, sample, words, mark, {});
     svg.End();
+    Write(svg, x + kKeyTextX, y + kKeyNumberBaseline, kKeyNumber, kEntryStyle);
+    Write(svg, x + kKeyTextX, y + kKeyInfoBaseline, kKeySmallText, kEntryStyle);
+
+    SheetPoint first = {x + kKeyPairFirstX, y + kKeyTwoferY};
+    SheetPoint second = {x + kKeyPairSecondX, y + kKeyTwoferY};
+    DrawTwoferLink(svg, first, second);
+    for (SheetPoint point : {first, second}) {
+        svg.StartGroup({}, Translate(point.x, point.y));
+        DrawUnitSign(svg, plain, Facing::kUp, {true, false}, 1);
+        svg.End();
+    }
+    Write(svg, x + kKeyTextX, y + kKeyTwoferY + kKeyTextDrop, kTwoferKey, kEntryStyle);
+    svg.StartGroup({}, Translate(x + kKeyUnitX, y + kKeyWarningY));
+    DrawUnitSign(svg, plain, Facing::kUp, {false, true}, 1);
+    svg.End();
+    Write(svg, x + kKeyTextX, y + kKeyWarningY + kKeyTextDrop, kWarningKey, kEntryStyle);
+    DrawFocusCross(svg, {x + kKeyUnitX, y + kKeyFocusY});
+    Write(svg, x + kKeyTextX, y + kKeyFocusY + kKeyTextDrop, kFocusKey, kEntryStyle);
 }
 
-void DrawTitleBlock(SvgWriter& svg, const SheetColumn& column, const SheetArea& area, double scale,
-                    std::string_view date) {
-    double top = area.bottom() - column.title_block_height;
-    double x = area.left + kInset;
-    Box(svg, area, top, column.title_block_height);
-    Heading(svg, x, top + kPlotHeadingBaseline, kPlotHeading, kPlotHeadingFontSize);
-    double y = top + kPlotHeadingBaseline;
-    for (size_t i = 0; i < column.title_lines.size(); ++i) {
-        y = top + kTitleFirstBaseline + kTitleLineStep * static_cast<double>(i);
-        Heading(svg, x, y, column.title_lines[i], kTitleFontSize);
+void DrawNotPlaced(SvgWriter& svg, const PlotLayout& layout, const ColumnPiece& piece) {
+    BoxFrame(svg, piece.box);
+    std::string heading(kNotPlacedHeading);
+    if (piece.first_row > 0) heading += kContinued;
+    Write(svg, piece.box.left + kInset, piece.box.top + kHeadingBaseline, heading, kHeadingStyle);
+    for (int row = 0; row < piece.row_count; ++row) {
+        Write(svg, piece.box.left + kInset, piece.box.top + kNotPlacedHead + kNotPlacedRow * (row + 1) - 3,
+              layout.not_placed_lines[static_cast<size_t>(piece.first_row + row)], kEntryStyle);
     }
-    Entry(svg, x, y + kDateDrop, std::string(kDateCaption) + std::string(date));
-    svg.TextElement(
-        "text",
-        {{"x", SvgNumber(x)}, {"y", SvgNumber(y + kCaptionDrop)}, {"font-size", SvgNumber(kCaptionFontSize)}},
-        kScaleCaption);
-    DrawScaleBar(svg, area.left + kBarStartX, y + kBarDrop, scale, y + kBarNumbersDrop);
+}
+
+// A length of the scale bar: whole where it is whole, else to the tenth.
+std::string BarNumber(double value) {
+    return SvgNumber(std::round(value * 10) / 10);
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+void DrawTitleBlock(SvgWriter& svg, const PlotLayout& layout, std::string_view date) {
+    const Box& box = layout.title_block;
+    double x = box.left + kInset;
+    BoxFrame(svg, box);
+    Write(svg, x, box.top + kPlotHeadingBaseline, kPlotHeading, kPlotHeadingStyle);
+    double y = box.top + kPlotHeadingBaseline;
+    for (size_t i = 0; i < layout.title_lines.size(); ++i) {
+        y = box.top + kTitleFirstBaseline + kTitleLineStep * static_cast<double>(i);
+        Write(svg, x, y, layout.title_lines[i], kTitleStyle);
+    }
+    y += kDateDrop;
+    Write(svg, x, y, std::string(kDateCaption) + std::string(date), kEntryStyle);
+    y += kScaleWordsDrop;
+    Write(svg, x, y, layout.scale.words(), kHeadingStyle);
+    Write(svg, box.right - kInset, y, std::string(kSheetCaption) + UpperCase(layout.sheet->name), kSmallStyle,
+          TextAnchor::kEnd);
+    y += kCaptionDrop;
+    ScaleBar bar = ScaleBarOf(layout);
+    Write(svg, x, y, bar.caption, kSmallStyle);
+    double bar_top = y + kBarDrop;
+    for (int i = 0; i < kBarSteps; ++i) {
+        svg.Rect({x + i * bar.step_points, bar_top, x + (i + 1) * bar.step_points, bar_top + kBarHeight},
+                 {i % 2 == 0 ? palette::kInk : palette::kPaper, {palette::kInk, kBoxStroke / 2}});
+    }
+    svg.StartTextGroup({kSmallStyle, TextAnchor::kMiddle});
+    for (int i = 0; i <= kBarSteps; i += kBarSteps / 2)
+        svg.Text(x + i * bar.step_points, bar_top + kBarNumbersDrop, BarNumber(bar.step * i),
+                 {{kSmallStyle.size}});
+    svg.End();
 }
 
 // Where a line may end: the byte is not the continuation of a UTF-8 character.
@@ -240,35 +235,23 @@ size_t BytesOfCharacters(std::string_view text, size_t count) {
 
 }  // namespace
 
-double SheetColumn::height() const {
-    double boxes = legend_height + kGap + title_block_height;
-    if (not_placed_height > 0) boxes += not_placed_height + kGap;
-    return boxes;
-}
-
-SheetColumn LayoutSheetColumn(const PlotContents& contents, std::string_view title) {
-    SheetColumn column;
-    column.title_lines = WrapWords(title, kTitleLineCharacters);
-    column.not_placed_lines = WrapWords(UnitNumberList(contents.units_not_placed), kListLineCharacters);
-    column.legend_height = LegendHeight(contents);
-    if (!column.not_placed_lines.empty()) {
-        column.not_placed_height = kListFirstBaseline +
-                                   kListLineStep * static_cast<double>(column.not_placed_lines.size() - 1) +
-                                   kListBottom;
-    }
-    double title_lines = static_cast<double>(column.title_lines.size());
-    double last_title =
-        title_lines == 0 ? kPlotHeadingBaseline : kTitleFirstBaseline + kTitleLineStep * (title_lines - 1);
-    column.title_block_height = last_title + kTitleBlockBottom;
-    return column;
+ScaleBar ScaleBarOf(const PlotLayout& layout) {
+    bool metric = layout.sheet->system == MeasureSystem::kMetric;
+    double per_unit = layout.scale.points_per_foot() * (metric ? kFeetPerMetre : 1);
+    double step = ScaleBarStep(per_unit, kShortestBarStep);
+    return {step, step * per_unit, metric ? kMetresCaption : kFeetCaption};
 }
 
 void DrawSheetColumn(SvgWriter& svg, const Project& project, const PlotContents& contents,
-                     const SheetColumn& column, const SheetArea& area, double scale, std::string_view date) {
-    DrawLegend(svg, project, contents, area, column.legend_height);
-    if (column.not_placed_height > 0)
-        DrawNotPlaced(svg, column, area, area.top + column.legend_height + kGap);
-    DrawTitleBlock(svg, column, area, scale, date);
+                     const PlotLayout& layout, std::string_view date) {
+    for (const ColumnPiece& piece : layout.column) {
+        switch (piece.kind) {
+            case ColumnPiece::Kind::kTypes: DrawTypes(svg, project, contents, layout, piece); break;
+            case ColumnPiece::Kind::kKey: DrawKey(svg, piece.box); break;
+            case ColumnPiece::Kind::kNotPlaced: DrawNotPlaced(svg, layout, piece); break;
+        }
+    }
+    DrawTitleBlock(svg, layout, date);
 }
 
 std::vector<std::string> WrapWords(std::string_view text, size_t width) {

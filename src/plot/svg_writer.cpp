@@ -93,14 +93,15 @@ std::string SvgNumber(double value) {
     return text;
 }
 
-SvgWriter::SvgWriter(double width, double height, SvgAttributes attributes) {
+SvgWriter::SvgWriter(std::string_view width, std::string_view height, double view_width, double view_height,
+                     SvgAttributes attributes) {
     document_ += kDeclaration;
     document_ += "<svg xmlns=\"";
     document_ += kSvgNamespace;
     document_ += "\" version=\"";
     document_ += kSvgVersion;
-    document_ += "\" width=\"" + SvgNumber(width) + "\" height=\"" + SvgNumber(height) + "\" viewBox=\"0 0 " +
-                 SvgNumber(width) + " " + SvgNumber(height) + "\"";
+    document_ += "\" width=\"" + XmlText(width) + "\" height=\"" + XmlText(height) + "\" viewBox=\"0 0 " +
+                 SvgNumber(view_width) + " " + SvgNumber(view_height) + "\"";
     AppendAttributes(attributes);
     document_ += ">\n";
     open_.emplace_back("svg");
@@ -149,11 +150,109 @@ void SvgWriter::TextElement(std::string_view tag, SvgAttributes attributes, std:
     document_ += ">\n";
 }
 
+void SvgWriter::AppendStroke(const Stroke& stroke) {
+    if (stroke.width <= 0) return;
+    document_ +=
+        " stroke=\"" + XmlText(stroke.colour) + "\" stroke-width=\"" + SvgNumber(stroke.width) + "\"";
+    if (!stroke.dashes.empty()) document_ += " stroke-dasharray=\"" + XmlText(stroke.dashes) + "\"";
+}
+
+void SvgWriter::AppendPaint(const Paint& paint) {
+    document_ += " fill=\"" + XmlText(paint.fill) + "\"";
+    AppendStroke(paint.stroke);
+}
+
+void SvgWriter::AppendTextLook(const TextLook& look) {
+    document_ += " font-size=\"" + SvgNumber(look.style.size) + "\"";
+    if (look.style.bold) document_ += " font-weight=\"bold\"";
+    if (look.style.italic) document_ += " font-style=\"italic\"";
+    switch (look.anchor) {
+        case TextAnchor::kStart: break;
+        case TextAnchor::kMiddle: document_ += " text-anchor=\"middle\""; break;
+        case TextAnchor::kEnd: document_ += " text-anchor=\"end\""; break;
+    }
+    if (!look.colour.empty()) document_ += " fill=\"" + XmlText(look.colour) + "\"";
+}
+
+void SvgWriter::Rect(const Box& box, const Paint& paint) {
+    OpenTag("rect", {{"x", SvgNumber(box.left)},
+                     {"y", SvgNumber(box.top)},
+                     {"width", SvgNumber(box.width())},
+                     {"height", SvgNumber(box.height())}});
+    AppendPaint(paint);
+    document_ += "/>\n";
+}
+
+void SvgWriter::Line(double x1, double y1, double x2, double y2, const Stroke& stroke) {
+    OpenTag("line",
+            {{"x1", SvgNumber(x1)}, {"y1", SvgNumber(y1)}, {"x2", SvgNumber(x2)}, {"y2", SvgNumber(y2)}});
+    AppendStroke(stroke);
+    document_ += "/>\n";
+}
+
+void SvgWriter::Circle(double cx, double cy, double r, const Paint& paint) {
+    OpenTag("circle", {{"cx", SvgNumber(cx)}, {"cy", SvgNumber(cy)}, {"r", SvgNumber(r)}});
+    AppendPaint(paint);
+    document_ += "/>\n";
+}
+
+void SvgWriter::Polygon(const std::vector<SvgPoint>& points, const Paint& paint) {
+    std::string list;
+    for (const SvgPoint& point : points) {
+        if (!list.empty()) list += ' ';
+        list += SvgNumber(point.x) + "," + SvgNumber(point.y);
+    }
+    OpenTag("polygon", {{"points", list}});
+    AppendPaint(paint);
+    document_ += "/>\n";
+}
+
+void SvgWriter::Path(std::string_view data, const Paint& paint) {
+    OpenTag("path", {{"d", data}});
+    AppendPaint(paint);
+    document_ += "/>\n";
+}
+
+void SvgWriter::Text(double x, double y, std::string_view text, const TextLook& look) {
+    OpenTag("text", {{"x", SvgNumber(x)}, {"y", SvgNumber(y)}});
+    AppendTextLook(look);
+    document_ += '>';
+    document_ += XmlText(text);
+    document_ += "</text>\n";
+}
+
+void SvgWriter::Title(std::string_view text) {
+    TextElement("title", {}, text);
+}
+
+void SvgWriter::StartGroup(std::string_view id, std::string_view transform) {
+    OpenTag("g", {});
+    if (!id.empty()) document_ += " id=\"" + XmlText(id) + "\"";
+    if (!transform.empty()) document_ += " transform=\"" + XmlText(transform) + "\"";
+    document_ += ">\n";
+    open_.emplace_back("g");
+}
+
+void SvgWriter::StartTextGroup(const TextLook& look) {
+    OpenTag("g", {});
+    AppendTextLook(look);
+    document_ += ">\n";
+    open_.emplace_back("g");
+}
+
 std::string SvgWriter::Finish() {
     while (open_.size() > 1) End();
     open_.clear();
     document_ += "</svg>\n";
     return std::move(document_);
+}
+
+std::string Translate(double x, double y) {
+    return "translate(" + SvgNumber(x) + " " + SvgNumber(y) + ")";
+}
+
+std::string Rotate(double degrees) {
+    return "rotate(" + SvgNumber(degrees) + ")";
 }
 
 }  // namespace rigbook

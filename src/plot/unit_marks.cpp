@@ -1,29 +1,24 @@
-// Drawing one unit, its stand-out marks and a focus cross.
+// Drawing one unit, its stand-out marks, a twofer link and a focus cross.
 #include "plot/unit_marks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "plot/palette.h"
+
 namespace rigbook {
 
 namespace {
 
-constexpr double kPlainStrokeWidth = 1;
-constexpr double kTwoferStrokeWidth = 1.8;
-constexpr std::string_view kHaloFill = "#ffd6d6";
-constexpr double kHaloRadius = 1.8;  // times the symbol's radius
-constexpr double kHaloStrokeWidth = 1.5;
-constexpr std::string_view kLabelColour = "#333333";
+constexpr std::string_view kUnitIdPrefix = "unit-";
+constexpr double kPlainStrokeWidth = 0.8;
+constexpr double kTwoferStrokeWidth = 1.6;
+constexpr double kHaloRadius = 8.5;
+constexpr double kHaloStrokeWidth = 1.2;
+constexpr double kLeaderLine = 0.4;
 
-constexpr double kNumberFontSize = 9;
-constexpr double kNumberBaseline = -8;  // above the symbol's centre
-constexpr double kSmallFontSize = 6.5;
-constexpr double kCircuitBaseline = 13;
-constexpr double kSmallLineStep = 7;
-constexpr double kQuarterTurn = -90;
-
-constexpr double kLinkWidth = 1.2;
+constexpr double kLinkWidth = 1;
 constexpr std::string_view kLinkDashes = "3 2";
 constexpr double kLinkBow = 0.25;  // of the link's length
 constexpr double kLeastLinkBow = 8;
@@ -31,57 +26,65 @@ constexpr double kShortestLink = 0.5;
 
 constexpr double kCrossArm = 5;
 constexpr double kCrossWidth = 1.2;
-constexpr double kFocusFontSize = 9;
-constexpr double kFocusLabelX = 7;
-constexpr double kFocusLabelY = -4;
-constexpr std::string_view kItalic = "italic";
 
 }  // namespace
 
 SymbolStroke StrokeFor(UnitEmphasis emphasis) {
-    if (emphasis.twofer) return {kTwoferColour, kTwoferStrokeWidth};
-    return {kInk, kPlainStrokeWidth};
+    if (emphasis.twofer) return {palette::kTwofer, kTwoferStrokeWidth};
+    return {palette::kInk, kPlainStrokeWidth};
 }
 
-std::string NumberColourFor(UnitEmphasis emphasis) {
-    return std::string(emphasis.warning ? kWarningColour : kInk);
+std::string_view NumberColourFor(UnitEmphasis emphasis) {
+    return emphasis.warning ? palette::kWarning : palette::kInk;
 }
 
-void DrawWarningHalo(SvgWriter& svg, SheetPoint centre, double symbol_radius) {
-    svg.Element("circle", {{"cx", SvgNumber(centre.x)},
-                           {"cy", SvgNumber(centre.y)},
-                           {"r", SvgNumber(symbol_radius * kHaloRadius)},
-                           {"fill", kHaloFill},
-                           {"stroke", kWarningColour},
-                           {"stroke-width", SvgNumber(kHaloStrokeWidth)}});
+void DrawWarningHalo(SvgWriter& svg, double scale) {
+    svg.Circle(0, 0, kHaloRadius * scale, {palette::kWarningHalo, {palette::kWarning, kHaloStrokeWidth}});
 }
 
-void DrawPlanUnit(SvgWriter& svg, SheetPoint centre, int symbol, const UnitLabel& label,
-                  UnitEmphasis emphasis, bool along_upstage) {
-    if (emphasis.warning) DrawWarningHalo(svg, centre, kPlanSymbolRadius);
-    DrawUnitSymbol(svg, symbol, centre, kPlanSymbolRadius, StrokeFor(emphasis));
-    if (along_upstage) {
-        svg.Start("g", {{"transform", "rotate(" + SvgNumber(kQuarterTurn) + " " + SvgNumber(centre.x) + " " +
-                                          SvgNumber(centre.y) + ")"}});
+void StartUnitGroup(SvgWriter& svg, int unit, bool with_id, SheetPoint centre, std::string_view findings) {
+    svg.StartGroup(with_id ? std::string(kUnitIdPrefix) + std::to_string(unit) : std::string(),
+                   Translate(centre.x, centre.y));
+    if (!findings.empty()) svg.Title(findings);
+}
+
+void DrawUnitSign(SvgWriter& svg, const InstrumentSymbol& symbol, Facing facing, UnitEmphasis emphasis,
+                  double scale) {
+    if (emphasis.warning) DrawWarningHalo(svg, scale);
+    DrawUnitSymbol(svg, symbol, facing, StrokeFor(emphasis), scale);
+}
+
+void DrawLeader(SvgWriter& svg, const Box& strip, double dx, double dy) {
+    Box line = strip.Moved(dx, dy);
+    if (line.width() < line.height()) {
+        svg.Line(line.centre_x(), line.top, line.centre_x(), line.bottom, {palette::kFrame, kLeaderLine});
+    } else {
+        svg.Line(line.left, line.centre_y(), line.right, line.centre_y(), {palette::kFrame, kLeaderLine});
     }
-    svg.TextElement("text",
-                    {{"x", SvgNumber(centre.x)},
-                     {"y", SvgNumber(centre.y + kNumberBaseline)},
-                     {"font-size", SvgNumber(kNumberFontSize)},
-                     {"font-weight", kBold},
-                     {"text-anchor", kMiddle},
-                     {"fill", NumberColourFor(emphasis)}},
-                    label.number);
-    double baseline = centre.y + kCircuitBaseline;
-    svg.Start("g",
-              {{"font-size", SvgNumber(kSmallFontSize)}, {"text-anchor", kMiddle}, {"fill", kLabelColour}});
-    for (const std::string* text : {&label.circuit, &label.dimmer, &label.colour}) {
-        if (!text->empty())
-            svg.TextElement("text", {{"x", SvgNumber(centre.x)}, {"y", SvgNumber(baseline)}}, *text);
-        baseline += kSmallLineStep;
+}
+
+void DrawPlanLabels(SvgWriter& svg, SheetPoint centre, const UnitTexts& texts, const PlanUnit& mark,
+                    UnitEmphasis emphasis) {
+    double dx = -centre.x;
+    double dy = -centre.y;
+    if (mark.number) {
+        const Box box = mark.number->box.Moved(dx, dy);
+        if (mark.number->leader) DrawLeader(svg, *mark.number->leader, dx, dy);
+        svg.Text(box.centre_x(), box.top + BaselineDrop(kUnitNumberStyle), texts.number,
+                 {kUnitNumberStyle, TextAnchor::kMiddle, NumberColourFor(emphasis)});
     }
-    svg.End();
-    if (along_upstage) svg.End();
+    if (mark.info) {
+        const Box box = mark.info->box.Moved(dx, dy);
+        if (mark.info->leader) DrawLeader(svg, *mark.info->leader, dx, dy);
+        svg.StartTextGroup({kUnitInfoStyle, TextAnchor::kMiddle, palette::kSoftInk});
+        double top = box.top;
+        for (const std::string& line : texts.info) {
+            if (!line.empty())
+                svg.Text(box.centre_x(), top + BaselineDrop(kUnitInfoStyle), line, {{kUnitInfoStyle.size}});
+            top += LineHeight(kUnitInfoStyle);
+        }
+        svg.End();
+    }
 }
 
 void DrawTwoferLink(SvgWriter& svg, SheetPoint from, SheetPoint to) {
@@ -93,32 +96,15 @@ void DrawTwoferLink(SvgWriter& svg, SheetPoint from, SheetPoint to) {
     if (!(length >= kShortestLink)) return;
     double bow = std::max(kLeastLinkBow, length * kLinkBow);
     SheetPoint control = {(from.x + to.x) / 2 + dy / length * bow, (from.y + to.y) / 2 - dx / length * bow};
-    svg.Element("path",
-                {{"d", "M " + SvgNumber(from.x) + " " + SvgNumber(from.y) + " Q " + SvgNumber(control.x) +
-                           " " + SvgNumber(control.y) + " " + SvgNumber(to.x) + " " + SvgNumber(to.y)},
-                 {"fill", "none"},
-                 {"stroke", kTwoferColour},
-                 {"stroke-width", SvgNumber(kLinkWidth)},
-                 {"stroke-dasharray", kLinkDashes}});
+    svg.Path("M " + SvgNumber(from.x) + " " + SvgNumber(from.y) + " Q " + SvgNumber(control.x) + " " +
+                 SvgNumber(control.y) + " " + SvgNumber(to.x) + " " + SvgNumber(to.y),
+             {"none", {palette::kTwofer, kLinkWidth, kLinkDashes}});
 }
 
-void DrawFocusCross(SvgWriter& svg, SheetPoint centre, std::string_view name) {
-    svg.Start("g", {{"stroke", kFocusColour}, {"stroke-width", SvgNumber(kCrossWidth)}});
-    for (double slope : {1.0, -1.0}) {
-        svg.Element("line", {{"x1", SvgNumber(centre.x - kCrossArm)},
-                             {"y1", SvgNumber(centre.y - kCrossArm * slope)},
-                             {"x2", SvgNumber(centre.x + kCrossArm)},
-                             {"y2", SvgNumber(centre.y + kCrossArm * slope)}});
-    }
-    svg.End();
-    if (name.empty()) return;
-    svg.TextElement("text",
-                    {{"x", SvgNumber(centre.x + kFocusLabelX)},
-                     {"y", SvgNumber(centre.y + kFocusLabelY)},
-                     {"font-size", SvgNumber(kFocusFontSize)},
-                     {"font-style", kItalic},
-                     {"fill", kFocusColour}},
-                    name);
+void DrawFocusCross(SvgWriter& svg, SheetPoint centre) {
+    Stroke stroke = {palette::kFocus, kCrossWidth};
+    svg.Line(centre.x - kCrossArm, centre.y - kCrossArm, centre.x + kCrossArm, centre.y + kCrossArm, stroke);
+    svg.Line(centre.x - kCrossArm, centre.y + kCrossArm, centre.x + kCrossArm, centre.y - kCrossArm, stroke);
 }
 
 }  // namespace rigbook

@@ -1,34 +1,23 @@
-// A unit as the light plot draws it, on the plan and in the legend's key alike: the symbol of its instrument
-// type, its number, its circuit, dimmer and colour in small text, the halo of a unit with a warning, the
-// outline and the link of a twofered unit.
+// A unit as the light plot draws it, on the plan, in a side list and in the legend's key alike: its group
+// at the symbol's centre, the halo of a unit with a warning, its symbol, and its texts; the link of a
+// twofered pair and the cross of a focus area.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "plot/plot_geometry.h"
+#include "plot/plot_layout.h"
 #include "plot/svg_writer.h"
 #include "plot/unit_symbol.h"
 
 namespace rigbook {
 
-inline constexpr std::string_view kInk = "#000000";
-inline constexpr std::string_view kPaper = "#ffffff";
-inline constexpr std::string_view kWarningColour = "#d00000";
-inline constexpr std::string_view kTwoferColour = "#0050d0";
-inline constexpr std::string_view kFocusColour = "#1f7a1f";
-inline constexpr std::string_view kBold = "bold";
-inline constexpr std::string_view kMiddle = "middle";
-inline constexpr std::string_view kEnd = "end";
-
-// The words that say which number is which, in the legend's key and over the lists of vertical positions.
+// The words that say which number is which, in the legend's key and over the side lists.
 inline constexpr std::string_view kUnitWord = "UNIT";
 inline constexpr std::string_view kCircuitWord = "CIRC";
 inline constexpr std::string_view kDimmerWord = "DIMR";
 inline constexpr std::string_view kColourWord = "COLOR";
-
-inline constexpr double kPlanSymbolRadius = 5;
-inline constexpr double kListSymbolRadius = 3.5;
 
 // How a unit stands out: a twofer partner, and error-check findings that name it.
 struct UnitEmphasis {
@@ -36,33 +25,34 @@ struct UnitEmphasis {
     bool warning = false;
 };
 
-// The texts beside a unit's symbol; an empty text leaves its place blank.
-struct UnitLabel {
-    std::string number;
-    std::string circuit;
-    std::string dimmer;
-    std::string colour;
-};
-
 // The outline of a unit's symbol: thicker and in the twofer colour for a twofered unit.
 SymbolStroke StrokeFor(UnitEmphasis emphasis);
 
-// The text colour of a unit's number: the warning colour for a unit with a warning.
-std::string NumberColourFor(UnitEmphasis emphasis);
+// The colour of a unit's number: the warning colour for a unit with a warning.
+std::string_view NumberColourFor(UnitEmphasis emphasis);
 
-// The halo drawn behind the symbol of a unit with a warning.
-void DrawWarningHalo(SvgWriter& svg, SheetPoint centre, double symbol_radius);
+// The halo drawn behind the symbol of a unit with a warning, around (0, 0) of the unit's group.
+void DrawWarningHalo(SvgWriter& svg, double scale);
 
-// A unit on the plan: halo, symbol, the number above it and circuit, dimmer and colour below. On a position
-// that runs up and down stage the texts are turned to read along the position.
-void DrawPlanUnit(SvgWriter& svg, SheetPoint centre, int symbol, const UnitLabel& label,
-                  UnitEmphasis emphasis, bool along_upstage);
+// The group of a unit, at its symbol's centre: its id when the unit itself stands here, the findings that
+// name it as its tooltip, then its halo and its symbol. The caller adds its texts and ends the group.
+void StartUnitGroup(SvgWriter& svg, int unit, bool with_id, SheetPoint centre, std::string_view findings);
+void DrawUnitSign(SvgWriter& svg, const InstrumentSymbol& symbol, Facing facing, UnitEmphasis emphasis,
+                  double scale);
 
-// The arc that joins two twofered units, bowed upward (to the left when it runs straight up the sheet) so
-// that it clears the position line; nothing when the two stand on one point.
+// A unit's texts on the plan, inside its group at `centre`: the number and the circuit, dimmer and colour
+// in their placed boxes, each joined by a leader line to the symbol when it stands away from it.
+void DrawPlanLabels(SvgWriter& svg, SheetPoint centre, const UnitTexts& texts, const PlanUnit& mark,
+                    UnitEmphasis emphasis);
+
+// The arc that joins two twofered units, bowed to one side so that it clears the position line; nothing
+// when the two stand on one point.
 void DrawTwoferLink(SvgWriter& svg, SheetPoint from, SheetPoint to);
 
-// A focus area's mark: a cross and its name, if it has one.
-void DrawFocusCross(SvgWriter& svg, SheetPoint centre, std::string_view name);
+// A focus area's mark: a cross, and its name in its placed box.
+void DrawFocusCross(SvgWriter& svg, SheetPoint centre);
+
+// A leader line along the middle of its strip.
+void DrawLeader(SvgWriter& svg, const Box& strip, double dx = 0, double dy = 0);
 
 }  // namespace rigbook

@@ -1,118 +1,233 @@
-// Unit symbols: an outline chosen by the symbol number, then a fill and an inner mark.
+// Unit symbols: the family's outline, then the variant's fill, mark and inner outline.
 #include "plot/unit_symbol.h"
 
-#include <cmath>
-#include <numbers>
+#include <cctype>
 #include <string>
 #include <vector>
+
+#include "plot/palette.h"
 
 namespace rigbook {
 
 namespace {
 
-constexpr std::string_view kWhite = "#ffffff";
-constexpr std::string_view kBlack = "#000000";
-constexpr std::string_view kGrey = "#a0a0a0";
-
-enum class Outline { kCircle, kSquare, kTriangle, kDiamond, kDownTriangle, kPentagon, kHexagon, kStar };
-enum class InnerMark { kNone, kDot, kBar };
-
-struct Fill {
-    std::string_view colour;
-    InnerMark mark;
+// Every outline is drawn facing up around (0, 0); the half width across and the reach back and forward.
+struct Outline {
+    double half_width;
+    double front;  // how far the front reaches up from the centre
+    double back;   // how far the back reaches down
 };
 
-constexpr Fill kFills[kSymbolFills] = {
-    {kWhite, InnerMark::kNone}, {kBlack, InnerMark::kNone}, {kGrey, InnerMark::kNone},
-    {kWhite, InnerMark::kDot},  {kGrey, InnerMark::kDot},   {kWhite, InnerMark::kBar},
-    {kGrey, InnerMark::kBar},
-};
-
-// The square's half side and the polygons' corner distance, as parts of the radius, so that every outline
-// covers about as much of the sheet as the circle.
-constexpr double kSquareHalfSide = 0.9;
-constexpr double kPolygonRadius = 1.2;
-constexpr double kStarInnerRadius = 0.5;
-constexpr double kDotRadius = 0.35;
-constexpr double kBarHalfLength = 0.6;
-constexpr double kUp = -std::numbers::pi / 2;
-constexpr double kDown = std::numbers::pi / 2;
-
-// The corners of a regular polygon (or of a star, when `inner` is set) around a centre, the first at `angle`.
-std::string Corners(SheetPoint centre, int corners, double radius, double angle, double inner = 0) {
-    int points = inner > 0 ? corners * 2 : corners;
-    std::string text;
-    for (int i = 0; i < points; ++i) {
-        double distance = inner > 0 && i % 2 == 1 ? inner : radius;
-        double a = angle + 2 * std::numbers::pi * i / points;
-        if (!text.empty()) text += ' ';
-        text +=
-            SvgNumber(centre.x + distance * std::cos(a)) + "," + SvgNumber(centre.y + distance * std::sin(a));
+constexpr Outline OutlineOf(SymbolFamily family) {
+    switch (family) {
+        case SymbolFamily::kEllipsoidal: return {4.5, 7.5, 6.5};
+        case SymbolFamily::kFresnel: return {4.5, 7, 6};
+        case SymbolFamily::kPar: return {4.5, 6.5, 6.5};
+        case SymbolFamily::kStrip: return {7.5, 3.5, 3.5};
+        case SymbolFamily::kFollowSpot: return {4, 8, 8};
+        case SymbolFamily::kOther: return {5, 6.5, 5};
     }
-    return text;
+    return {5, 5, 5};
+}
+
+constexpr int kFills = 3;
+constexpr int kMarks = 6;
+enum class Mark { kNone, kDot, kBar, kCross, kRing, kSlash };
+
+constexpr double kAngleFontSize = 4.2;
+constexpr double kAngleBaseline = 3.5;
+constexpr double kMarkCentre = -1;
+constexpr double kMarkReach = 2;
+constexpr double kInnerOutline = 0.55;
+constexpr double kQuarterTurn = 90;
+constexpr double kThinLine = 0.6;
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+// The words of a name: runs of letters and digits.
+std::vector<std::string> WordsOf(std::string_view name) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : Upper(name)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+bool StartsWith(const std::string& word, std::string_view stem) {
+    return word.rfind(stem, 0) == 0;
+}
+
+bool AllDigits(std::string_view word) {
+    if (word.empty() || word.size() > 3) return false;
+    for (char c : word) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+constexpr int kWidestBeam = 120;
+
+int AngleOf(std::string_view digits) {
+    int angle = std::stoi(std::string(digits));
+    return angle > 0 && angle <= kWidestBeam ? angle : 0;
+}
+
+double Degrees(Facing facing) {
+    return kQuarterTurn * static_cast<int>(facing);
+}
+
+// The outline of a family facing up, as a path around (0, 0) scaled by `s`.
+std::string OutlinePath(SymbolFamily family, double s) {
+    auto n = [s](double value) { return SvgNumber(value * s); };
+    switch (family) {
+        case SymbolFamily::kEllipsoidal:
+            // A body with the narrower lens barrel in front.
+            return "M " + n(-4.5) + " " + n(6.5) + " L " + n(-4.5) + " " + n(-1.5) + " L " + n(-2.5) + " " +
+                   n(-1.5) + " L " + n(-2.5) + " " + n(-7.5) + " L " + n(2.5) + " " + n(-7.5) + " L " +
+                   n(2.5) + " " + n(-1.5) + " L " + n(4.5) + " " + n(-1.5) + " L " + n(4.5) + " " + n(6.5) +
+                   " Z";
+        case SymbolFamily::kFresnel:
+            // A short body with the rounded lens in front.
+            return "M " + n(-4.5) + " " + n(6) + " L " + n(-4.5) + " " + n(-2.5) + " A " + n(4.5) + " " +
+                   n(4.5) + " 0 0 1 " + n(4.5) + " " + n(-2.5) + " L " + n(4.5) + " " + n(6) + " Z";
+        case SymbolFamily::kPar:
+            // A can with a flat front and a rounded back.
+            return "M " + n(-4.5) + " " + n(-6.5) + " L " + n(4.5) + " " + n(-6.5) + " L " + n(4.5) + " " +
+                   n(2) + " A " + n(4.5) + " " + n(4.5) + " 0 0 1 " + n(-4.5) + " " + n(2) + " Z";
+        case SymbolFamily::kStrip:
+            return "M " + n(-7.5) + " " + n(-3.5) + " L " + n(7.5) + " " + n(-3.5) + " L " + n(7.5) + " " +
+                   n(3.5) + " L " + n(-7.5) + " " + n(3.5) + " Z M " + n(-2.5) + " " + n(-3.5) + " L " +
+                   n(-2.5) + " " + n(3.5) + " M " + n(2.5) + " " + n(-3.5) + " L " + n(2.5) + " " + n(3.5);
+        case SymbolFamily::kFollowSpot:
+            // A long body that widens to its lens.
+            return "M " + n(-2.5) + " " + n(8) + " L " + n(-2.5) + " " + n(-3) + " L " + n(-4) + " " + n(-8) +
+                   " L " + n(4) + " " + n(-8) + " L " + n(2.5) + " " + n(-3) + " L " + n(2.5) + " " + n(8) +
+                   " Z";
+        case SymbolFamily::kOther:
+            // A round mark with a nose that shows where it points.
+            return "M " + n(-1.5) + " " + n(-4.8) + " L 0 " + n(-6.5) + " L " + n(1.5) + " " + n(-4.8) +
+                   " M " + n(5) + " 0 A " + n(5) + " " + n(5) + " 0 1 1 " + n(-5) + " 0 A " + n(5) + " " +
+                   n(5) + " 0 1 1 " + n(5) + " 0 Z";
+    }
+    return "";
+}
+
+void DrawMark(SvgWriter& svg, Mark mark, std::string_view colour, double s) {
+    Stroke line = {colour, 1 * s};
+    double y = kMarkCentre * s;
+    double r = kMarkReach * s;
+    switch (mark) {
+        case Mark::kNone: break;
+        case Mark::kDot: svg.Circle(0, y, r * 0.6, {colour}); break;
+        case Mark::kBar: svg.Line(-r, y, r, y, line); break;
+        case Mark::kCross:
+            svg.Line(-r, y, r, y, line);
+            svg.Line(0, y - r, 0, y + r, line);
+            break;
+        case Mark::kRing: svg.Circle(0, y, r * 0.8, {"none", {colour, kThinLine * s}}); break;
+        case Mark::kSlash: svg.Line(-r, y + r, r, y - r, line); break;
+    }
 }
 
 }  // namespace
 
-void DrawUnitSymbol(SvgWriter& svg, int index, SheetPoint centre, double radius, const SymbolStroke& stroke) {
-    int symbol = ((index % kDistinctSymbols) + kDistinctSymbols) % kDistinctSymbols;
-    auto outline = static_cast<Outline>(symbol % kSymbolOutlines);
-    const Fill& fill = kFills[symbol / kSymbolOutlines];
-    std::string fill_colour(fill.colour);
-    std::string stroke_colour(stroke.colour);
-    std::string stroke_width = SvgNumber(stroke.width);
-    double polygon = radius * kPolygonRadius;
-    auto polygon_element = [&](const std::string& corners) {
-        svg.Element("polygon", {{"points", corners},
-                                {"fill", fill_colour},
-                                {"stroke", stroke_colour},
-                                {"stroke-width", stroke_width}});
-    };
-    switch (outline) {
-        case Outline::kCircle:
-            svg.Element("circle", {{"cx", SvgNumber(centre.x)},
-                                   {"cy", SvgNumber(centre.y)},
-                                   {"r", SvgNumber(radius)},
-                                   {"fill", fill_colour},
-                                   {"stroke", stroke_colour},
-                                   {"stroke-width", stroke_width}});
-            break;
-        case Outline::kSquare: {
-            double half = radius * kSquareHalfSide;
-            svg.Element("rect", {{"x", SvgNumber(centre.x - half)},
-                                 {"y", SvgNumber(centre.y - half)},
-                                 {"width", SvgNumber(2 * half)},
-                                 {"height", SvgNumber(2 * half)},
-                                 {"fill", fill_colour},
-                                 {"stroke", stroke_colour},
-                                 {"stroke-width", stroke_width}});
-            break;
+SymbolFamily FamilyOfName(std::string_view name) {
+    std::vector<std::string> words = WordsOf(name);
+    auto any = [&](auto test) {
+        for (const std::string& word : words) {
+            if (test(word)) return true;
         }
-        case Outline::kTriangle: polygon_element(Corners(centre, 3, polygon, kUp)); break;
-        case Outline::kDiamond: polygon_element(Corners(centre, 4, polygon, kUp)); break;
-        case Outline::kDownTriangle: polygon_element(Corners(centre, 3, polygon, kDown)); break;
-        case Outline::kPentagon: polygon_element(Corners(centre, 5, polygon, kUp)); break;
-        case Outline::kHexagon: polygon_element(Corners(centre, 6, polygon, 0)); break;
-        case Outline::kStar:
-            polygon_element(Corners(centre, 5, polygon, kUp, radius * kStarInnerRadius));
-            break;
+        return false;
+    };
+    if (any([](const std::string& w) { return StartsWith(w, "FOLLOW") || w == "FOLLOWSPOT"; }))
+        return SymbolFamily::kFollowSpot;
+    if (any([](const std::string& w) { return StartsWith(w, "STRIP") || StartsWith(w, "CYC"); }))
+        return SymbolFamily::kStrip;
+    if (any([](const std::string& w) { return StartsWith(w, "PAR"); })) return SymbolFamily::kPar;
+    if (any([](const std::string& w) { return StartsWith(w, "FRES"); })) return SymbolFamily::kFresnel;
+    if (any([](const std::string& w) {
+            return w == "ERS" || StartsWith(w, "ELLIP") || StartsWith(w, "LEKO") || w == "S4" ||
+                   StartsWith(w, "SOURCE") || StartsWith(w, "SPOT") || StartsWith(w, "PROFILE");
+        }) ||
+        BeamAngleOfName(name) != 0)
+        return SymbolFamily::kEllipsoidal;
+    return SymbolFamily::kOther;
+}
+
+int BeamAngleOfName(std::string_view name) {
+    // A number written straight before a degree sign.
+    for (size_t at = name.find("\xC2\xB0"); at != std::string_view::npos;
+         at = name.find("\xC2\xB0", at + 1)) {
+        size_t first = at;
+        while (first > 0 && std::isdigit(static_cast<unsigned char>(name[first - 1]))) --first;
+        if (AllDigits(name.substr(first, at - first))) return AngleOf(name.substr(first, at - first));
     }
-    switch (fill.mark) {
-        case InnerMark::kNone: break;
-        case InnerMark::kDot:
-            svg.Element("circle", {{"cx", SvgNumber(centre.x)},
-                                   {"cy", SvgNumber(centre.y)},
-                                   {"r", SvgNumber(radius * kDotRadius)},
-                                   {"fill", kBlack}});
-            break;
-        case InnerMark::kBar:
-            svg.Element("line", {{"x1", SvgNumber(centre.x - radius * kBarHalfLength)},
-                                 {"y1", SvgNumber(centre.y)},
-                                 {"x2", SvgNumber(centre.x + radius * kBarHalfLength)},
-                                 {"y2", SvgNumber(centre.y)},
-                                 {"stroke", kBlack},
-                                 {"stroke-width", stroke_width}});
-            break;
+    std::vector<std::string> words = WordsOf(name);
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        size_t deg = word.find("DEG");
+        if (deg != std::string::npos && deg > 0 && AllDigits(std::string_view(word).substr(0, deg)))
+            return AngleOf(std::string_view(word).substr(0, deg));
+        if (StartsWith(word, "DEG") && i > 0 && AllDigits(words[i - 1])) return AngleOf(words[i - 1]);
+        // A Source Four's lens tube: "S4 26", "S4-50".
+        if (word == "S4" && i + 1 < words.size() && AllDigits(words[i + 1])) return AngleOf(words[i + 1]);
+    }
+    return 0;
+}
+
+Box SymbolBox(SymbolFamily family, Facing facing) {
+    Outline o = OutlineOf(family);
+    switch (facing) {
+        case Facing::kUp: return {-o.half_width, -o.front, o.half_width, o.back};
+        case Facing::kDown: return {-o.half_width, -o.back, o.half_width, o.front};
+        case Facing::kRight: return {-o.back, -o.half_width, o.front, o.half_width};
+        case Facing::kLeft: return {-o.front, -o.half_width, o.back, o.half_width};
+    }
+    return {};
+}
+
+void DrawUnitSymbol(SvgWriter& svg, const InstrumentSymbol& symbol, Facing facing, const SymbolStroke& stroke,
+                    double scale) {
+    int variant = ((symbol.variant % kSymbolVariants) + kSymbolVariants) % kSymbolVariants;
+    const std::string_view fills[kFills] = {palette::kPaper, palette::kShade, palette::kInk};
+    std::string_view fill = fills[variant % kFills];
+    auto mark = static_cast<Mark>((variant / kFills) % kMarks);
+    int inner = variant / (kFills * kMarks);  // 0 none, 1 an inner outline, 2 a bold inner outline
+    std::string_view contrast = fill == palette::kInk ? palette::kPaper : palette::kInk;
+
+    bool turned = facing != Facing::kUp;
+    if (turned) svg.StartGroup({}, Rotate(Degrees(facing)));
+    svg.Path(OutlinePath(symbol.family, scale), {fill, {stroke.colour, stroke.width}});
+    if (inner > 0) {
+        svg.Path(OutlinePath(symbol.family, scale * kInnerOutline),
+                 {"none", {contrast, (inner == 1 ? kThinLine : 2 * kThinLine) * scale}});
+    }
+    DrawMark(svg, mark, contrast, scale);
+    if (turned) svg.End();
+    if (symbol.family == SymbolFamily::kEllipsoidal && symbol.beam_angle > 0) {
+        // Upright whichever way the unit points, in the body behind the barrel.
+        Box box = SymbolBox(symbol.family, facing);
+        double x = 0;
+        double y = kAngleBaseline * scale;
+        switch (facing) {
+            case Facing::kUp: break;
+            case Facing::kDown: y = (-kAngleBaseline + kAngleFontSize) * scale; break;
+            case Facing::kRight: x = (box.left / 2) * scale, y = kAngleFontSize / 2 * scale; break;
+            case Facing::kLeft: x = (box.right / 2) * scale, y = kAngleFontSize / 2 * scale; break;
+        }
+        svg.Text(x, y, std::to_string(symbol.beam_angle),
+                 {{kAngleFontSize * scale, false, false}, TextAnchor::kMiddle, contrast});
     }
 }
 

@@ -1,27 +1,48 @@
-// The symbols that stand for instrument types on the plot: eight outlines, each open, solid or grey and
-// with or without a mark inside, so that every instrument type of a project has a symbol of its own.
+// The symbols that stand for instrument types: the type's name chooses the family a designer knows
+// (ellipsoidal with its beam angle, fresnel, PAR, strip or cyc light, follow spot, or a plain round mark for
+// any other), and the types of one family are told apart by a fill and a mark inside. Each symbol is drawn
+// around the point (0, 0) of its group with its front pointing the way the unit points.
 #pragma once
 
 #include <string_view>
 
-#include "plot/plot_geometry.h"
+#include "plot/box.h"
 #include "plot/svg_writer.h"
 
 namespace rigbook {
 
-inline constexpr int kSymbolOutlines = 8;
-inline constexpr int kSymbolFills = 7;
-// More symbols than the instrument table has types.
-inline constexpr int kDistinctSymbols = kSymbolOutlines * kSymbolFills;
+enum class SymbolFamily { kEllipsoidal, kFresnel, kPar, kStrip, kFollowSpot, kOther };
 
-// How a symbol's outline is drawn: plain, or in the colour that marks a twofer.
+// Which way the front of a symbol points on the sheet.
+enum class Facing { kUp, kRight, kDown, kLeft };
+
+// The family an instrument type's name names, read without regard to case.
+SymbolFamily FamilyOfName(std::string_view name);
+
+// The beam angle in whole degrees a name gives ("S4 26 DEG", "19DEG", "36°", "S4-50"); 0 when it gives none.
+int BeamAngleOfName(std::string_view name);
+
+// Fills and marks: three fills, six marks, and an inner outline for the later ones, so that fifty types of
+// one family still each look their own.
+inline constexpr int kSymbolVariants = 54;
+
+struct InstrumentSymbol {
+    SymbolFamily family = SymbolFamily::kOther;
+    int variant = 0;     // the type's place among the drawn types of its family
+    int beam_angle = 0;  // shown inside an ellipsoidal's body
+};
+
+// How a symbol's outline is drawn: plain, or thicker in the colour that marks a twofer.
 struct SymbolStroke {
     std::string_view colour;
     double width = 1;
 };
 
-// Draws symbol `index` (the instrument type's place in the legend) centred on a point; `radius` is the
-// radius of the circle symbol, the others are drawn to look as big.
-void DrawUnitSymbol(SvgWriter& svg, int index, SheetPoint centre, double radius, const SymbolStroke& stroke);
+// The box the symbol covers around its centre, facing as given.
+Box SymbolBox(SymbolFamily family, Facing facing);
+
+// Draws the symbol around (0, 0), scaled by `scale` (1 on the plan, smaller in the lists).
+void DrawUnitSymbol(SvgWriter& svg, const InstrumentSymbol& symbol, Facing facing, const SymbolStroke& stroke,
+                    double scale = 1);
 
 }  // namespace rigbook

@@ -26,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDate = "12-22-2026";
+constexpr const char* kSynopsis =
+    "FILE.DAT [--sheet NAME] [--scale SCALE] [--pdf] [--title TEXT] [--output PATH]";
 
 std::string FileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -65,7 +67,7 @@ TEST_F(PlotCommandTest, OnlyACommandWordRunsACommand) {
     EXPECT_EQ(Run({"--printer", "lp"}), std::nullopt);
     EXPECT_EQ(Run({show_.string()}), std::nullopt);
     EXPECT_EQ(Run({"PLOT", show_.string()}), std::nullopt);
-    EXPECT_NE(CommandUsage().find("rigbook plot FILE.DAT [--output PATH] [--title TEXT]"), std::string::npos);
+    EXPECT_NE(CommandUsage().find(std::string("rigbook plot ") + kSynopsis), std::string::npos);
 }
 
 TEST_F(PlotCommandTest, ThePictureOfTheFileGoesToStandardOutput) {
@@ -103,6 +105,69 @@ TEST_F(PlotCommandTest, OutputWritesTheFileAndNothingToStandardOutput) {
     EXPECT_EQ(out_.str(), "");
     EXPECT_EQ(FileText(picture), SvgPlot(SmallLightPlot(), kNoNameTitle, kDate));
     EXPECT_EQ(SvgCheckFailure(FileText(picture), "command_output"), "");
+}
+
+TEST_F(PlotCommandTest, TheSheetAndTheScaleChooseTheDrawing) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* sheet;
+        std::optional<Scale> scale;
+    };
+    const Case cases[] = {
+        {{}, "arch-d", std::nullopt},
+        {{"--sheet", "a1"}, "a1", std::nullopt},
+        {{"--sheet", "tabloid", "--scale", "1/8"}, "tabloid", ScaleNamed("1/8")},
+        {{"--scale=1:50"}, "arch-d", ScaleNamed("1:50")},
+        {{"--scale", "fit", "--sheet", "arch-c"}, "arch-c", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"plot", show_.string()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        EXPECT_EQ(Run(arguments), kExitDone) << c.sheet << ": " << err_.str();
+        EXPECT_EQ(out_.str(),
+                  DrawPlot(SmallLightPlot(), *SheetNamed(c.sheet), c.scale, kNoNameTitle, kDate).svg)
+            << c.sheet;
+        EXPECT_EQ(err_.str(), "");
+    }
+}
+
+TEST_F(PlotCommandTest, AScaleThatDoesNotFitIsRefusedAndAPlanTooLargeIsDrawnAtARatio) {
+    // The small plot is 36.5 feet deep: too deep for ARCH C at 1/2".
+    EXPECT_EQ(Run({"plot", show_.string(), "--sheet", "arch-c", "--scale", "1/2"}), kExitUsage);
+    EXPECT_EQ(err_.str(),
+              "rigbook plot: the plan does not fit on arch-c at 1/2; the largest scale that fits is 3/8\n");
+    EXPECT_EQ(out_.str(), "");
+
+    Project far = SmallLightPlot();
+    far.focus_areas[2] = {"FAR", 1, 3000, 0};  // a hand-made file may place anything 3,000 feet away
+    std::ofstream(directory_ / "FAR.DAT", std::ios::binary) << ProjectFileText(far);
+    EXPECT_EQ(Run({"plot", (directory_ / "FAR.DAT").string()}), kExitDone);
+    PlotDrawing drawing = DrawPlot(far, *SheetNamed("arch-d"), std::nullopt, kNoNameTitle, kDate);
+    ASSERT_EQ(drawing.outcome, PlotOutcome::kDrawnBelowStandard);
+    EXPECT_EQ(err_.str(), "rigbook plot: the plan is too large for the standard scales of arch-d; drawn at " +
+                              drawing.scale.words() + "\n");
+    EXPECT_EQ(out_.str(), drawing.svg);
+
+    // A thousand units on booms: their lists alone are wider than a letter sheet.
+    Project crowded = SmallLightPlot();
+    crowded.unit_count = Project::kUnits;
+    for (int u = 6; u <= Project::kUnits; ++u)
+        crowded.units[u] = MakeUnit(
+            {.position = 20 + u % 20, .instrument_type = 1, .location = u % 200, .circuit = 1, .dimmer = 1});
+    for (int p = 21; p < 40; ++p) crowded.positions[p] = {"BOOM", 20, 0, 10, 0};
+    std::ofstream(directory_ / "CROWDED.DAT", std::ios::binary) << ProjectFileText(crowded);
+    EXPECT_EQ(Run({"plot", (directory_ / "CROWDED.DAT").string(), "--sheet", "letter"}), kExitUsage);
+    EXPECT_EQ(err_.str(), "rigbook plot: the plot does not fit on letter at any scale; try a larger sheet\n");
+}
+
+TEST_F(PlotCommandTest, PdfWritesOnePageOfTheSheetsSize) {
+    fs::path pdf = directory_ / "plot.pdf";
+    EXPECT_EQ(Run({"plot", show_.string(), "--pdf", "--sheet", "a3", "--output", pdf.string()}), kExitDone)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(PdfCheckFailure(FileText(pdf), "command_a3", 1190.55, 841.89), "");
+    EXPECT_EQ(Run({"plot", show_.string(), "--pdf"}), kExitDone);
+    EXPECT_EQ(PdfCheckFailure(out_.str(), "command_stdout", 2592, 1728), "");
 }
 
 TEST_F(PlotCommandTest, APictureIsNeverWrittenOverTheProjectFile) {
@@ -149,7 +214,17 @@ TEST_F(PlotCommandTest, AWrongCommandLineIsAUsageError) {
         {{"plot"}, "rigbook plot: needs one FILE.DAT (try 'rigbook plot --help')\n"},
         {{"plot", "A.DAT", "B.DAT"}, "rigbook plot: needs one FILE.DAT (try 'rigbook plot --help')\n"},
         {{"plot", "A.DAT", "--colour"},
-         "rigbook plot: unknown option '--colour' (options: --output PATH, --title TEXT)\n"},
+         "rigbook plot: unknown option '--colour' (options: --sheet NAME, --scale SCALE, --pdf, --title "
+         "TEXT, "
+         "--output PATH)\n"},
+        {{"plot", "A.DAT", "--sheet", "A4"},
+         "rigbook plot: unknown sheet 'A4' (sheets: letter, tabloid, arch-c, arch-d, arch-e, a3, a2, a1, "
+         "a0)\n"},
+        {{"plot", "A.DAT", "--scale", "1:30"},
+         "rigbook plot: unknown scale '1:30' (scales: 1/2, 3/8, 1/4, 3/16, 1/8, 1:20, 1:25, 1:50, 1:75, "
+         "1:100, "
+         "fit)\n"},
+        {{"plot", "A.DAT", "--scale"}, "rigbook plot: option '--scale' needs SCALE\n"},
         {{"plot", "A.DAT", "--output"}, "rigbook plot: option '--output' needs PATH\n"},
         {{"plot", "A.DAT", "--title"}, "rigbook plot: option '--title' needs TEXT\n"},
     };
@@ -159,7 +234,7 @@ TEST_F(PlotCommandTest, AWrongCommandLineIsAUsageError) {
         EXPECT_EQ(out_.str(), "");
     }
     EXPECT_EQ(Run({"plot", "--help"}), kExitDone);
-    EXPECT_EQ(out_.str().rfind("usage: rigbook plot FILE.DAT [--output PATH] [--title TEXT]\n", 0), 0u);
+    EXPECT_EQ(out_.str().rfind(std::string("usage: rigbook plot ") + kSynopsis + "\n", 0), 0u);
 }
 
 // The real binary, its streams and its exit status.
@@ -195,9 +270,14 @@ TEST_F(PlotCommandTest, TheBinaryPlotsWithoutATerminalAndReportsRefusalsOnStanda
     BinaryRun wrong = RunBinary(directory_, "plot");
     EXPECT_EQ(wrong.status, 2);
 
+    BinaryRun pdf = RunBinary(directory_, "plot '" + show_.string() + "' --pdf --sheet tabloid --scale 1/8");
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(pdf.err, "");
+    EXPECT_EQ(PdfCheckFailure(pdf.out, "binary_tabloid", 1224, 792), "");
+
     BinaryRun help = RunBinary(directory_, "--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("rigbook plot FILE.DAT [--output PATH] [--title TEXT]\n"), std::string::npos);
+    EXPECT_NE(help.out.find(std::string("rigbook plot ") + kSynopsis + "\n"), std::string::npos);
 }
 
 }  // namespace

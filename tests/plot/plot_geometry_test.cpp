@@ -79,88 +79,34 @@ TEST(PlotGeometryTest, ThePlanHoldsTheCrossingThePositionsTheUnitsAndTheFocusAre
     EXPECT_EQ(PlanBoundsOf(empty, PlotContentsOf(empty)), (PlanBounds{0, 0, 0, 0}));
 }
 
-struct ViewCase {
-    const char* what;
-    PlanBounds bounds;
-    SheetArea area;
-    SheetMargins margins;
-    double scale;
-    PlanPoint probe;
-    SheetPoint at;
-};
-
-TEST(PlotGeometryTest, TheViewFitsThePlanSeenFromTheHouse) {
-    const ViewCase cases[] = {
-        {"the crossing alone is shown as 20 feet each way, in the middle",
-         {},
-         {0, 0, 200, 100},
-         {},
-         5,
-         {0, 0},
-         {100, 50}},
-        {"a wide plan fits by its width; stage right on the left",
-         {-30, 10, -5, 5},
-         {10, 20, 400, 400},
-         {},
-         10,
-         {-30, 0},
-         {10, 220}},
-        {"a deep plan fits by its depth; downstage at the bottom",
-         {-5, 5, -40, 0},
-         {0, 0, 400, 200},
-         {},
-         5,
-         {0, 0},
-         {200, 200}},
-        {"upstage at the top", {-5, 5, -40, 0}, {0, 0, 400, 200}, {}, 5, {0, -40}, {200, 0}},
-        {"the margins are kept free",
-         {-10, 10, -10, 10},
-         {0, 0, 300, 300},
-         {40, 60, 10, 90},
-         10,
-         {-10, -10},
-         {40, 10}},
-        {"a plan narrower than the area is centred across it",
-         {0, 20, 0, 20},
-         {0, 0, 400, 200},
-         {},
-         10,
-         {0, 0},
-         {100, 0}},
+TEST(PlotGeometryTest, TheViewDrawsAFootAsTheScaleSaysSeenFromTheHouse) {
+    PlanView view(36, {-20, -10}, {100, 50});
+    struct Case {
+        PlanPoint plan;
+        SheetPoint sheet;
     };
-    for (const ViewCase& c : cases) {
-        PlanView view = PlanView::Fitting(c.bounds, c.area, c.margins);
-        EXPECT_DOUBLE_EQ(view.scale(), c.scale) << c.what;
-        SheetPoint at = view.ToSheet(c.probe);
-        EXPECT_DOUBLE_EQ(at.x, c.at.x) << c.what;
-        EXPECT_DOUBLE_EQ(at.y, c.at.y) << c.what;
-    }
-}
-
-TEST(PlotGeometryTest, TheFarthestCornersOfA16BitPlanLandInsideTheArea) {
-    PlanBounds bounds = {-32768, 32767 + 32767, -3276.8, 32767};
-    SheetArea area = {20, 20, 860, 810};
-    SheetMargins margins = {40, 210, 40, 40};
-    PlanView view = PlanView::Fitting(bounds, area, margins);
-    ASSERT_GT(view.scale(), 0);
-    for (PlanPoint corner :
-         {PlanPoint{bounds.stage_right, bounds.upstage}, PlanPoint{bounds.stage_left, bounds.downstage}}) {
-        SheetPoint at = view.ToSheet(corner);
-        EXPECT_GE(at.x, area.left + margins.left - 1e-6);
-        EXPECT_LE(at.x, area.right() - margins.right + 1e-6);
-        EXPECT_GE(at.y, area.top + margins.top - 1e-6);
-        EXPECT_LE(at.y, area.bottom() - margins.bottom + 1e-6);
+    const Case cases[] = {
+        {{-20, -10}, {100, 50}},        // the plan origin on the sheet origin
+        {{-19, -10}, {136, 50}},        // a foot toward stage left is 36 points to the right
+        {{-20, -9}, {100, 86}},         // a foot downstage is 36 points down the sheet
+        {{0, 0}, {820, 410}},           // the crossing of the centre line and the plaster line
+        {{-30.5, -12.5}, {-278, -40}},  // beyond the origin the other way
+    };
+    for (const Case& c : cases) {
+        SheetPoint at = view.ToSheet(c.plan);
+        EXPECT_DOUBLE_EQ(at.x, c.sheet.x) << c.plan.across;
+        EXPECT_DOUBLE_EQ(at.y, c.sheet.y) << c.plan.downstage;
     }
 }
 
 TEST(PlotGeometryTest, TheScaleBarStepIsTheFirstRoundLengthLongEnough) {
     struct Case {
         double scale;
-        int64_t step;
+        double step;
     };
-    const Case cases[] = {
-        {20, 2}, {12.5, 2}, {12.4, 5}, {100, 1}, {1, 50}, {0.01, 5000}, {1e-9, 50'000'000'000}};
-    for (const Case& c : cases) EXPECT_EQ(ScaleBarStep(c.scale, 25), c.step) << c.scale;
+    const Case cases[] = {{20, 2},    {12.5, 2},   {12.4, 5},    {100, 0.5},  {1, 50},
+                          {250, 0.1}, {1000, 0.1}, {0.01, 5000}, {1e-9, 5e10}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(ScaleBarStep(c.scale, 25), c.step) << c.scale;
 }
 
 }  // namespace

@@ -84,11 +84,51 @@ std::string SvgCheckFailure(const std::string& svg, const std::string& name) {
     return failure;
 }
 
+std::string PdfCheckFailure(const std::string& pdf, const std::string& name, double width, double height) {
+    fs::path pdf_path = ScratchDirectory() / (name + ".pdf");
+    {
+        std::ofstream out(pdf_path, std::ios::binary);
+        out << pdf;
+        if (!out) return "cannot write " + pdf_path.string();
+    }
+    std::string info;
+    if (Run("pdfinfo '" + pdf_path.string() + "'", info) != 0)
+        return "pdfinfo refused " + pdf_path.string() + ": " + info;
+    std::string failure;
+    std::smatch match;
+    if (!std::regex_search(info, match, std::regex(R"(Pages:\s+(\d+))")) || match[1] != "1")
+        failure += "not one page; ";
+    if (!std::regex_search(info, match, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")) ||
+        std::fabs(std::stod(match[1]) - width) > 0.01 || std::fabs(std::stod(match[2]) - height) > 0.01) {
+        failure += "not " + std::to_string(width) + " x " + std::to_string(height) + " points: " + info;
+    }
+    std::string fonts;
+    if (Run("pdffonts '" + pdf_path.string() + "'", fonts) != 0)
+        return failure + "pdffonts refused: " + fonts;
+    // pdffonts lists each font with its "emb" column; a font that is not embedded says "no" there.
+    std::istringstream lines(fonts);
+    int listed = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.rfind("name", 0) == 0 || line.rfind("----", 0) == 0) continue;
+        ++listed;
+        if (!std::regex_search(line, std::regex(R"(\s(yes|no)\s+(yes|no)\s+(yes|no)\s)")) ||
+            std::regex_search(
+                line, std::regex(R"(\s(Type 3|TrueType|CID TrueType|Type 1C?|CID Type 0C?)\s+\S+\s+no\s)")))
+            failure += "a font is not embedded: " + line + "; ";
+    }
+    if (listed == 0) failure += "no font in the PDF; ";
+    return failure;
+}
+
 SvgNumbers NumbersOf(const std::string& svg) {
     SvgNumbers numbers;
     static const std::regex kAttribute(R"re(\s(x|x1|x2|cx|y|y1|y2|cy|r|width|height|points|d)="([^"]*)")re");
-    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), kAttribute);
-         match != std::sregex_iterator(); ++match) {
+    // The svg element's own width and height carry the sheet's unit; the drawing starts after it.
+    size_t drawing = svg.find('>', svg.find("<svg"));
+    auto begin =
+        drawing == std::string::npos ? svg.begin() : svg.begin() + static_cast<std::ptrdiff_t>(drawing);
+    for (auto match = std::sregex_iterator(begin, svg.end(), kAttribute); match != std::sregex_iterator();
+         ++match) {
         std::string name = (*match)[1];
         std::vector<double> values = NumbersIn((*match)[2], numbers.all_finite);
         if (name == "points" || name == "d") {

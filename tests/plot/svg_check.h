@@ -12,8 +12,13 @@ namespace rigbook::testing {
 // it, otherwise what they said.
 std::string SvgCheckFailure(const std::string& svg, const std::string& name);
 
-// Every number of a coordinate or size attribute (x, y, cx, r, width, points, d, ...) in the document; the
-// tests use it to see that the view holds the whole plan within the sheet.
+// Writes the PDF as NAME.pdf in the scratch directory and asks pdfinfo (poppler-utils) about it: empty when
+// it is one page of `width` x `height` points and pdffonts finds every font embedded, otherwise what is
+// wrong.
+std::string PdfCheckFailure(const std::string& pdf, const std::string& name, double width, double height);
+
+// Every number of a coordinate or size attribute (x, y, cx, r, width, points, d, ...) of the elements inside
+// the svg element.
 struct SvgNumbers {
     std::vector<double> xs;
     std::vector<double> ys;

@@ -59,25 +59,38 @@ TEST(SvgWriterTest, NumbersAreRoundedToTheHundredthAndAlwaysFinite) {
     for (const Case& c : cases) EXPECT_EQ(SvgNumber(c.value), c.text) << c.value;
 }
 
-TEST(SvgWriterTest, ElementsNestByDepthAndFinishClosesWhatIsOpen) {
-    SvgWriter svg(100, 50.5, {{"font-family", "A & B"}});
-    svg.Start("g", {{"stroke", "#000000"}});
-    svg.Element("line", {{"x1", SvgNumber(1)}, {"y1", "2"}});
-    svg.TextElement("text", {{"x", "3"}}, "<1ST>");
-    svg.Start("g", {});
+TEST(SvgWriterTest, TheTypedWritersSpellTheirAttributesAndGroupsNestByDepth) {
+    SvgWriter svg("36in", "24in", 2592, 1728, {{"font-family", "A & B"}});
+    svg.StartGroup("unit-7", Translate(10.5, -3));
+    svg.Title("TWOFER <1>");
+    svg.Rect({1, 2, 4, 8}, {"#ffffff", {"#000000", 0.5}});
+    svg.Line(0, 0, 3, 4, {"#555555", 0.6, "8 4"});
+    svg.Circle(0, 0, 2, {"#d00000"});
+    svg.Polygon({{0, 0}, {1.005, 2}}, {"none", {"#000000", 1}});
+    svg.Path("M 0 0 L 1 1", {});
     svg.End();
+    svg.StartTextGroup({{6, false, false}, TextAnchor::kEnd, "#333333"});
+    svg.Text(3, 4, "<1ST>", {{9, true, true}, TextAnchor::kMiddle});
     svg.End();
     svg.End();  // the svg element itself stays open until the document is finished
-    svg.Start("g", {});
+    svg.StartGroup();
     EXPECT_EQ(svg.Finish(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"100\" height=\"50.5\" "
-              "viewBox=\"0 0 100 50.5\" font-family=\"A &amp; B\">\n"
-              " <g stroke=\"#000000\">\n"
-              "  <line x1=\"1\" y1=\"2\"/>\n"
-              "  <text x=\"3\">&lt;1ST&gt;</text>\n"
-              "  <g>\n"
-              "  </g>\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"36in\" height=\"24in\" "
+              "viewBox=\"0 0 2592 1728\" font-family=\"A &amp; B\">\n"
+              " <g id=\"unit-7\" transform=\"translate(10.5 -3)\">\n"
+              "  <title>TWOFER &lt;1&gt;</title>\n"
+              "  <rect x=\"1\" y=\"2\" width=\"3\" height=\"6\" fill=\"#ffffff\" stroke=\"#000000\" "
+              "stroke-width=\"0.5\"/>\n"
+              "  <line x1=\"0\" y1=\"0\" x2=\"3\" y2=\"4\" stroke=\"#555555\" stroke-width=\"0.6\" "
+              "stroke-dasharray=\"8 4\"/>\n"
+              "  <circle cx=\"0\" cy=\"0\" r=\"2\" fill=\"#d00000\"/>\n"
+              "  <polygon points=\"0,0 1,2\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1\"/>\n"
+              "  <path d=\"M 0 0 L 1 1\" fill=\"none\"/>\n"
+              " </g>\n"
+              " <g font-size=\"6\" text-anchor=\"end\" fill=\"#333333\">\n"
+              "  <text x=\"3\" y=\"4\" font-size=\"9\" font-weight=\"bold\" font-style=\"italic\" "
+              "text-anchor=\"middle\">&lt;1ST&gt;</text>\n"
               " </g>\n"
               " <g>\n"
               " </g>\n"

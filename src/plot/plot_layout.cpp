@@ -462,7 +462,7 @@ class PlotLayouter {
 public:
     PlotLayouter(const Project& project, const PlotContents& contents, const Sheet& sheet,
                  std::string_view title)
-        : project_(project), contents_(contents), sheet_(sheet), symbols_(SymbolsOf(project, contents)) {
+        : project_(project), contents_(contents), symbols_(SymbolsOf(project, contents)) {
         base_.sheet = &sheet;
         base_.symbols = symbols_;
         base_.frame = FrameOf(sheet);
@@ -622,7 +622,6 @@ private:
 
     const Project& project_;
     const PlotContents& contents_;
-    const Sheet& sheet_;
     std::vector<InstrumentSymbol> symbols_;
     PlotLayout base_;
     PlanBounds bounds_;

@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "commands/command_arguments.h"
+#include "model/project.h"
 #include "pdf/svg_pdf.h"
 #include "plot/svg_plot.h"
-#include "reports/project_title.h"
 
 namespace rigbook {
 

@@ -17,6 +17,8 @@ namespace rigbook {
 
 namespace {
 
+constexpr std::string_view kCannotWriteStandardOutput = "rigbook: cannot write to standard output\n";
+
 // "needs one FILE.DAT", "needs FILE.DAT and REPORT".
 std::string NeededWords(std::span<const std::string_view> words) {
     if (words.size() == 1) return "needs one " + std::string(words.front());
@@ -35,6 +37,12 @@ int UsageError(CommandContext& context, std::string_view command, std::string_vi
     return kExitUsage;
 }
 
+int StandardOutputWritten(CommandContext& context) {
+    if (context.out.flush()) return kExitDone;
+    context.err << kCannotWriteStandardOutput;
+    return kExitRefused;
+}
+
 CommandStart StartCommand(std::span<const std::string> arguments, const CommandFrame& frame,
                           CommandContext& context) {
     CommandStart start{ParseCommandArguments(arguments, frame.options), std::nullopt, std::nullopt};
@@ -44,7 +52,7 @@ CommandStart StartCommand(std::span<const std::string> arguments, const CommandF
     } else if (parsed.help) {
         frame.help(context.out);
         context.out << '\n' << frame.exit_statuses;
-        start.status = kExitDone;
+        start.status = StandardOutputWritten(context);
     } else if (parsed.words.size() < frame.words.size() ||
                (parsed.words.size() > frame.words.size() && !frame.repeats_last_word)) {
         start.status = UsageError(
@@ -110,7 +118,7 @@ int WriteOutput(std::string_view text, const std::optional<std::string>& path,
     if (!path || *path == kStandardOutput) {
         context.out.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (context.out.flush()) return kExitDone;
-        context.err << "rigbook: cannot write to standard output\n";
+        context.err << kCannotWriteStandardOutput;
         return kExitRefused;
     }
     for (std::string_view project_file : project_files) {

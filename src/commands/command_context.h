@@ -67,6 +67,10 @@ struct CommandStart {
 CommandStart StartCommand(std::span<const std::string> arguments, const CommandFrame& frame,
                           CommandContext& context);
 
+// The status once a command has written all it writes to standard output: done, or refused (with the
+// reason on standard error) when the stream could not take it, as on a full disk or /dev/full.
+int StandardOutputWritten(CommandContext& context);
+
 // Whether a text given on the command line holds a control character (a byte below 32, or 127).
 bool HoldsControlCharacter(std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -62,13 +63,25 @@ std::optional<std::string> ReadWhole(std::istream& in) {
     return text;
 }
 
-std::optional<std::string> ReadCsvArgument(const std::string& argument, CommandContext& context) {
-    if (argument == kStandardInput) return ReadWhole(context.in);
+// The table's text, or why it cannot be read (the system's words). A pipe or /dev/stdin is read as a file
+// is, so that `rigbook import SHOW units <(...)` works as the shell's other tools do.
+struct CsvRead {
+    std::optional<std::string> text;
+    std::string reason;
+};
+
+CsvRead ReadCsvArgument(const std::string& argument, CommandContext& context) {
+    if (argument == kStandardInput) {
+        std::optional<std::string> text = ReadWhole(context.in);
+        return {text, text ? "" : std::strerror(EIO)};
+    }
     std::error_code error;
-    if (!std::filesystem::is_regular_file(argument, error)) return std::nullopt;
+    if (std::filesystem::is_directory(argument, error)) return {std::nullopt, std::strerror(EISDIR)};
+    errno = 0;
     std::ifstream in(argument, std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
-    return ReadWhole(in);
+    if (!in.is_open()) return {std::nullopt, std::strerror(errno != 0 ? errno : ENOENT)};
+    std::optional<std::string> text = ReadWhole(in);
+    return {text, text ? "" : std::strerror(EIO)};
 }
 
 // The project the rows go into: the file's, or a fresh program's when there is no file yet.
@@ -109,11 +122,12 @@ int RunImportCommand(std::span<const std::string> argument_list, CommandContext&
 
     std::optional<Project> project = StartingProject(project_argument, context);
     if (!project) return kExitRefused;
-    const std::optional<std::string> csv = ReadCsvArgument(csv_argument, context);
-    if (!csv) {
-        context.err << "rigbook: cannot read " << csv_argument << '\n';
+    const CsvRead read = ReadCsvArgument(csv_argument, context);
+    if (!read.text) {
+        context.err << "rigbook: cannot read " << csv_argument << ": " << read.reason << '\n';
         return kExitRefused;
     }
+    const std::optional<std::string>& csv = read.text;
 
     const ImportOutcome outcome = ImportCsv(*project, table->table, *csv, options);
     if (!outcome.problems.empty()) {

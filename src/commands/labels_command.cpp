@@ -69,8 +69,15 @@ int RunLabelsCommand(std::span<const std::string> argument_list, CommandContext&
     const std::string& project_file = arguments.words[0];
     std::optional<Project> project = ReadCommandProject(start, context);
     if (!project) return kExitRefused;
-    // A range past the units that exist labels those it holds, as the print-outs print theirs.
+    // A range past the units that exist labels those it holds, as the print-outs print theirs; one that
+    // starts past the last unit holds none and is refused, as theirs is.
     const int units = ExistingUnits(*project);
+    if (range && range->low > units) {
+        return UsageError(
+            context, kCommand,
+            std::string(kRange) + " " + std::to_string(range->low) + "-" + std::to_string(range->high) +
+                ": the first number is above the units of the project, 1 to " + std::to_string(units));
+    }
     const Range labelled = range.value_or(Range{1, units, false});
     std::vector<UnitLabelText> labels;
     for (int u = std::max(labelled.low, 1); u <= std::min(labelled.high, units); ++u) {

@@ -14,6 +14,7 @@
 #include "commands/command_arguments.h"
 #include "commands/range_argument.h"
 #include "commands/unattended_session.h"
+#include "model/record_lookup.h"
 #include "pdf/print_out_pdf.h"
 #include "reports/hanging_list.h"
 #include "reports/print_menu.h"
@@ -215,9 +216,27 @@ ReportAnswers AnswersFor(const Report& report, ReportAnswers answers) {
     return answers;
 }
 
-// What the answers ask of the project: positions that are in use. A range past the records that exist
-// prints those it holds.
-std::string CheckAgainstProject(const ReportAnswers& answers, const Project& project) {
+// The records a report's range counts, 1 to this.
+int RecordsOf(RangeCounts range, const Project& project) {
+    switch (range) {
+        case RangeCounts::kCircuits: return ExistingCircuits(project);
+        case RangeCounts::kUnits: return ExistingUnits(project);
+        case RangeCounts::kDimmers: return ExistingDimmers(project);
+        case RangeCounts::kNone: break;
+    }
+    return 0;
+}
+
+// What the answers ask of the project: positions that are in use, and a range that holds a record. A range
+// that reaches past the records that exist prints those it holds; one that starts past the last of them
+// holds none, as the screens refuse a first number above the count.
+std::string CheckAgainstProject(const Report& report, const ReportAnswers& answers, const Project& project) {
+    const int records = RecordsOf(report.range, project);
+    if (answers.range && answers.range->low > records) {
+        return std::string(kRange) + " " + std::to_string(answers.range->low) + "-" +
+               std::to_string(answers.range->high) + ": the first number is above the " +
+               std::string(RecordsWord(report.range)) + " of the project, 1 to " + std::to_string(records);
+    }
     for (int position : answers.positions) {
         if (!PositionInUse(project, position)) {
             return "position " + std::to_string(position) +
@@ -284,7 +303,7 @@ int RunPrintCommand(std::span<const std::string> argument_list, CommandContext& 
     std::optional<Project> project = ReadCommandProject(start, context);
     if (!project) return kExitRefused;
     for (const Report* report : named.reports) {
-        std::string outside = CheckAgainstProject(AnswersFor(*report, check.answers), *project);
+        std::string outside = CheckAgainstProject(*report, AnswersFor(*report, check.answers), *project);
         if (!outside.empty()) return UsageError(context, kCommand, outside);
     }
 

@@ -38,7 +38,7 @@ constexpr std::string_view kAbout =
     "Options:\n";
 
 void WriteHelp(std::ostream& out) {
-    out << kUsage << CommandUsage() << kAbout << OptionsHelp(kOptions) << '\n' << kExitStatusHelp;
+    out << kUsage << CommandUsage() << kAbout << OptionsHelp(kOptions) << '\n' << kProgramExitStatusHelp;
 }
 
 }  // namespace
@@ -50,10 +50,10 @@ ProgramStart StartProgram(std::span<const std::string> argument_list, CommandCon
         start.status = UsageError(context, "", arguments.error);
     } else if (arguments.help) {
         WriteHelp(context.out);
-        start.status = kExitDone;
+        start.status = StandardOutputWritten(context);
     } else if (arguments.Has(kVersion)) {
         context.out << "rigbook " << RIGBOOK_VERSION << '\n';
-        start.status = kExitDone;
+        start.status = StandardOutputWritten(context);
     } else if (arguments.Has(kPaper) && !PaperNamed(*arguments.Value(kPaper))) {
         start.status =
             UsageError(context, "", "unknown paper '" + *arguments.Value(kPaper) + "' (papers: letter, a4)");

@@ -73,6 +73,9 @@ TEST_F(ShellCommandTest, AWrongCommandLineSaysWhatIsValidAndWritesNothing) {
          2,
          "rigbook labels: unknown sheet 'a4-21' (sheets: letter-30, a4-24)\n"},
         {{"labels", "DEMO.DAT", "--range", "9-3"}, 2, "rigbook labels: --range 9-3: "},
+        {{"labels", "DEMO.DAT", "--range", "900-1000", "--output", "L.PDF"},
+         2,
+         "rigbook labels: --range 900-1000: the first number is above the units of the project, 1 to 24\n"},
         {{"labels", "DEMO.DAT", "--range", "all"},
          2,
          "rigbook labels: range 'all' is not LOW-HIGH, for example 1-20\n"},
@@ -114,7 +117,9 @@ TEST_F(ShellCommandTest, AWrongCommandLineSaysWhatIsValidAndWritesNothing) {
         {{"import", "DEMO.DAT", "units", "UNITS.CSV", "--delimiter", "|"},
          2,
          "rigbook import: unknown delimiter '|' (delimiters: , ; tab)\n"},
-        {{"import", "DEMO.DAT", "units", "NONE.CSV"}, 1, "rigbook: cannot read NONE.CSV\n"},
+        {{"import", "DEMO.DAT", "units", "NONE.CSV"},
+         1,
+         "rigbook: cannot read NONE.CSV: No such file or directory\n"},
         {{"import", "SHORT.DAT", "units", "-"}, 1, "rigbook: FILE ENDS TOO EARLY\n"},
     };
     for (const auto& c : cases) {
@@ -227,7 +232,9 @@ TEST_F(ShellCommandTest, EveryHelpStatesTheExitStatuses) {
         const std::string name = ::testing::PrintToString(arguments);
         EXPECT_EQ(help.status, 0) << name;
         EXPECT_EQ(help.err, "") << name;
-        EXPECT_TRUE(help.out.ends_with("\n" + std::string(kExitStatusHelp))) << name << help.out;
+        // rigbook itself also ends for want of a terminal; its commands never do.
+        const std::string_view statuses = arguments.size() == 1 ? kProgramExitStatusHelp : kExitStatusHelp;
+        EXPECT_TRUE(help.out.ends_with("\n" + std::string(statuses))) << name << help.out;
         EXPECT_NE(help.out.find("  -h, --help            show this help\n"), std::string::npos) << name;
     }
 }

@@ -2,6 +2,9 @@
 // written with the old one kept as .BAK, a typing error named by line and column with nothing written, a
 // show begun from a CSV, standard input and --output.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <thread>
 
 #include "commands/command_run.h"
 #include "commands/demo_show.h"
@@ -89,6 +92,33 @@ TEST_F(ImportCommandTest, OutputLeavesTheShowAsItWasAndReplaceClearsTheRest) {
     expected.comments[4] = "NEW NOTE";
     EXPECT_EQ(ReadText(Path("OTHER.DAT")), ProjectFileText(expected));
     EXPECT_EQ(ReadText(Path("DEMO.DAT")), ProjectFileText(DemoShow()));
+}
+
+TEST_F(ImportCommandTest, ATableComesThroughAPipeAndWhatCannotBeReadSaysWhy) {
+    // As `rigbook import DEMO.DAT units <(rigbook export DEMO.DAT units)` hands it over: a named pipe.
+    const std::string before = ReadText(Path("DEMO.DAT"));
+    ASSERT_EQ(::mkfifo(Path("UNITS.PIPE").c_str(), 0600), 0);
+    std::thread writer([this] {
+        WriteText(Path("UNITS.PIPE"), RunCommand({"export", "DEMO.DAT", "units"}).out);
+    });
+    const CommandRun piped = RunCommand({"import", "DEMO.DAT", "units", "UNITS.PIPE"});
+    writer.join();
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(ReadText(Path("DEMO.DAT")), before);
+
+    std::filesystem::create_directory(Path("FOLDER"));
+    const struct {
+        const char* csv;
+        std::string err;
+    } cases[] = {
+        {"FOLDER", "rigbook: cannot read FOLDER: Is a directory\n"},
+        {"NONE.CSV", "rigbook: cannot read NONE.CSV: No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = RunCommand({"import", "DEMO.DAT", "units", c.csv});
+        EXPECT_EQ(run.status, 1) << c.csv;
+        EXPECT_EQ(run.err, c.err) << c.csv;
+    }
 }
 
 }  // namespace

@@ -68,5 +68,14 @@ TEST(OutputTargetTest, AFileTheShellCannotWriteOrReadSaysWhy) {
               "rigbook: CANNOT READ FILE FOLDER.DAT: IS A DIRECTORY\n");
 }
 
+TEST(OutputTargetTest, HelpAndVersionThatCannotBeWrittenAreNoSuccess) {
+    ScriptedSession session;
+    for (const char* arguments : {"--help", "-V", "print --help", "export --help"}) {
+        CommandRun run = RunBinary(session.directory(), std::string(arguments) + " >/dev/full");
+        EXPECT_EQ(run.status, 1) << arguments;
+        EXPECT_EQ(run.err, "rigbook: cannot write to standard output\n") << arguments;
+    }
+}
+
 }  // namespace
 }  // namespace rigbook::testing

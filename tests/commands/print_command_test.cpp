@@ -180,10 +180,13 @@ TEST_F(PrintCommandTest, ARangeIsKeptWithinTheRecordsOrRefusedWithItsReason) {
         ASSERT_NE(report, nullptr) << name;
         EXPECT_EQ(run.out, ScreensJob(*report, c.menu)) << name;
     }
-    // A range wholly past the last unit holds none: the schedule prints its closing form feed alone.
+    // A range wholly past the last unit holds none: it is refused, as the screens refuse a first number
+    // above the count.
     CommandRun past = Print({"schedule", "--range", "25-30"});
-    EXPECT_EQ(past.status, 0) << past.err;
-    EXPECT_EQ(past.out, "\f\r\n");
+    EXPECT_EQ(past.status, 2);
+    EXPECT_EQ(past.err,
+              "rigbook print: --range 25-30: the first number is above the units of the project, 1 to 24\n");
+    EXPECT_EQ(past.out, "");
 }
 
 }  // namespace

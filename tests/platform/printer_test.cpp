@@ -133,7 +133,11 @@ TEST(CommandPrinterTest, TheCommandCanBeInterruptedThoughRigbookIgnoresCtrlC) {
         return state != std::string::npos && stat[state + 2] != 'Z';
     };
     for (int look = 0; look < 100 && running(); ++look) usleep(10000);
-    std::_Exit(running() ? 3 : 0);
+    const bool still_running = running();
+    // This process ends without the destructors that would remove its session's folder.
+    std::error_code error;
+    std::filesystem::remove_all(pid_file.parent_path(), error);
+    std::_Exit(still_running ? 3 : 0);
 }
 
 TEST(CommandPrinterDeathTest, AHangUpWhileTheCommandRunsEndsItAndAllItStarted) {

@@ -19,10 +19,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// One scratch directory for the pictures of a test run: a name no one can guess beforehand, removed when
+// the run ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "rigbook-svg-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        if (!path_.empty()) fs::remove_all(path_, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
 fs::path ScratchDirectory() {
-    fs::path directory = fs::temp_directory_path() / ("rigbook-svg-" + std::to_string(::getpid()));
-    fs::create_directories(directory);
-    return directory;
+    static ScratchFolder folder;
+    return folder.path();
 }
 
 // Runs a command line built only from our own scratch paths; gives its exit status and what it printed.

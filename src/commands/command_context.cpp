@@ -92,7 +92,7 @@ std::optional<int> RefusePdfOnTerminal(const std::optional<std::string>& output,
 
 std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext& context) {
     ProjectFileRead read = ReadProjectArgument(path, NewProject(context.clock.Today()));
-    if (!read.project) TellRefusal(read, context);
+    if (!read.project) TellRefusal(path, read, context);
     return std::move(read.project);
 }
 
@@ -102,8 +102,11 @@ std::optional<Project> ReadCommandProject(const CommandStart& start, CommandCont
     return project;
 }
 
-void TellRefusal(const ProjectFileRead& read, CommandContext& context) {
-    context.err << "rigbook: " << read.refusal;
+void TellRefusal(std::string_view file, const ProjectFileRead& read, CommandContext& context) {
+    context.err << "rigbook: ";
+    // "FILE NOT FOUND: X.DAT" names its file already; "FILE ENDS TOO EARLY" does not, and diff reads two.
+    if (read.refusal.find(file) == std::string::npos) context.err << file << ": ";
+    context.err << read.refusal;
     if (!read.detail.empty()) context.err << ": " << read.detail;
     context.err << '\n';
 }

@@ -85,8 +85,9 @@ std::optional<Project> ReadProjectArgument(std::string_view path, CommandContext
 // Reads the project file the command's first word names, with the title its --title gives.
 std::optional<Project> ReadCommandProject(const CommandStart& start, CommandContext& context);
 
-// Writes why a project file was refused on standard error: "rigbook: REASON", and its detail after a colon.
-void TellRefusal(const ProjectFileRead& read, CommandContext& context);
+// Writes why a project file was refused on standard error: "rigbook: FILE: REASON" (the file left out where
+// the reason names it), and its detail after a colon.
+void TellRefusal(std::string_view file, const ProjectFileRead& read, CommandContext& context);
 
 // Writes the text whole to standard output (no path, or "-"), or to the file at the path (replaced only
 // once the new text is completely written). The status: done, or refused with a message when it could not

@@ -69,7 +69,7 @@ std::optional<Project> ReadGitSide(std::string_view file, CommandContext& contex
     Project empty = NewProject(context.clock.Today());
     if (file == kMissingSide) return empty;
     ProjectFileRead read = ReadProjectFileAt(std::string(file), file, empty);
-    if (!read.project) TellRefusal(read, context);
+    if (!read.project) TellRefusal(file, read, context);
     return std::move(read.project);
 }
 

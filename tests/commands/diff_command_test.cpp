@@ -117,7 +117,8 @@ TEST_F(DiffCommandTest, TroubleIsStatusTwoWithItsReason) {
     };
     const Case cases[] = {
         {{"diff", File("NONE"), tuesday}, "rigbook: FILE NOT FOUND: " + File("NONE") + ".DAT\n"},
-        {{"diff", tuesday, File("BAD.DAT")}, "rigbook: COUNTS OUT OF RANGE\n"},
+        // The reason names the side that was refused.
+        {{"diff", tuesday, File("BAD.DAT")}, "rigbook: " + File("BAD.DAT") + ": COUNTS OUT OF RANGE\n"},
         {{"diff", tuesday}, "rigbook diff: needs OLD.DAT and NEW.DAT (try 'rigbook diff --help')\n"},
         {{"diff", tuesday, tuesday, tuesday},
          "rigbook diff: needs OLD.DAT and NEW.DAT (try 'rigbook diff --help')\n"},
@@ -134,7 +135,7 @@ TEST_F(DiffCommandTest, TroubleIsStatusTwoWithItsReason) {
          "OLD-MODE "
          "NEW-FILE NEW-HEX NEW-MODE\n"},
         {{"diff", "--git", "SHOW.DAT", tuesday, "1234567", "100644", File("BAD.DAT"), "89abcde", "100644"},
-         "rigbook: COUNTS OUT OF RANGE\n"},
+         "rigbook: " + File("BAD.DAT") + ": COUNTS OUT OF RANGE\n"},
     };
     for (const Case& c : cases) {
         const std::string name = ::testing::PrintToString(c.arguments);

@@ -61,7 +61,8 @@ TEST(OutputTargetTest, AFileTheShellCannotWriteOrReadSaysWhy) {
     WriteText("LONG.DAT", text);
     CommandRun refused = RunCommand({"print", "LONG.DAT", "positions"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "rigbook: TEXT TOO LONG IN RECORD 2: POSITION NAME TAKES AT MOST 17 CHARACTERS\n");
+    EXPECT_EQ(refused.err,
+              "rigbook: LONG.DAT: TEXT TOO LONG IN RECORD 2: POSITION NAME TAKES AT MOST 17 CHARACTERS\n");
 
     fs::create_directory("FOLDER.DAT");
     EXPECT_EQ(RunCommand({"print", "FOLDER.DAT", "positions"}).err,

@@ -187,13 +187,14 @@ TEST_F(PlotCommandTest, AFileTheReaderRefusesGivesItsReasonAndStatusOne) {
         std::string message;
     };
     const Case cases[] = {
-        {"cut short", "0,0,0\r\n\"A\",1,0,0,0\r\n", "rigbook: FILE ENDS TOO EARLY\n"},
-        {"a count beyond its table", "601,0,0\r\n", "rigbook: COUNTS OUT OF RANGE\n"},
+        {"cut short", "0,0,0\r\n\"A\",1,0,0,0\r\n", ": FILE ENDS TOO EARLY\n"},
+        {"a count beyond its table", "601,0,0\r\n", ": COUNTS OUT OF RANGE\n"},
     };
     for (const Case& c : cases) {
         std::ofstream(directory_ / "BAD.DAT", std::ios::binary) << c.text;
         EXPECT_EQ(Run({"plot", (directory_ / "BAD.DAT").string()}), kExitRefused) << c.what;
-        EXPECT_EQ(err_.str(), c.message) << c.what;
+        // The reason names the file it was given for.
+        EXPECT_EQ(err_.str(), "rigbook: " + (directory_ / "BAD.DAT").string() + c.message) << c.what;
         EXPECT_EQ(out_.str(), "") << c.what;
     }
     std::string missing = (directory_ / "NONE").string();

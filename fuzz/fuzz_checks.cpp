@@ -123,9 +123,17 @@ std::string OutsideProblem(const fs::path& scratch) {
     return "";
 }
 
-// An argument that could name a file outside the run's directory.
+// An argument that could name a file outside the run's directory: one holding "..", or a "/" anywhere but
+// between two digits. A scale such as "1/2" (or "-o1/2", a path below the directory) stays; a path from the
+// root cannot, since the "/" at its start follows no digit (there is no digit among the short options).
 bool LeavesDirectory(std::string_view argument) {
-    return argument.find('/') != std::string_view::npos || argument.find("..") != std::string_view::npos;
+    if (argument.find("..") != std::string_view::npos) return true;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t at = argument.find('/'); at != std::string_view::npos; at = argument.find('/', at + 1)) {
+        if (at == 0 || at + 1 == argument.size() || !digit(argument[at - 1]) || !digit(argument[at + 1]))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Every print-out, export table and plot of one project, as the shell commands make them.
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "export/csv_tables.h"
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/output_checks.h"
+#include "model/project.h"
+#include "plot/sheet.h"
 #include "plot/svg_plot.h"
 #include "reports/project_title.h"
 #include "reports/reports.h"
@@ -67,6 +71,24 @@ std::string PrintOutsProblem(const Project& project) {
     return "";
 }
 
+// The sheets the plot is drawn on: the default, and the smallest of inches and of millimetres, where the side
+// lists run out of room first. Every sheet would make each run several times slower and meets the same code.
+constexpr std::array<std::string_view, 3> kPlotSheets = {kDefaultSheet, "letter", "a3"};
+
+// The plot on those sheets at the scale that fits, as `rigbook plot --sheet NAME` draws it.
+std::string PlotsProblem(const Project& project) {
+    for (std::string_view name : kPlotSheets) {
+        const Sheet* sheet = SheetNamed(name);
+        if (sheet == nullptr) return "no sheet named " + std::string(name);
+        const PlotDrawing drawing =
+            DrawPlot(project, *sheet, std::nullopt, TitleName(project.title), project.date);
+        if (drawing.outcome == PlotOutcome::kSheetTooSmall) continue;
+        if (std::string problem = XmlProblem(drawing.svg); !problem.empty())
+            return "plot --sheet " + std::string(name) + ": " + problem;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string CheckShellOutputs(std::string_view bytes) {
@@ -79,10 +101,7 @@ std::string CheckShellOutputs(std::string_view bytes) {
         if (std::string problem = CsvTableProblem(table.csv(project)); !problem.empty())
             return "export " + std::string(table.word) + ": " + problem;
     }
-    if (std::string problem = XmlProblem(SvgPlot(project, TitleName(project.title), project.date));
-        !problem.empty()) {
-        return "plot: " + problem;
-    }
+    if (std::string problem = PlotsProblem(project); !problem.empty()) return problem;
     return "";
 }
 

@@ -25,8 +25,6 @@ public:
     const std::vector<std::string>& jobs() const { return printer_.jobs(); }
     // Every job the print-out sent, one after the other.
     std::string PrintedText() const;
-    // The same jobs one by one.
-    const std::vector<std::string>& jobs() const { return printer_.jobs(); }
 
 private:
     Project project_;

@@ -4,7 +4,7 @@
 # fuzz targets with clang and `make fuzz-run` runs each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = project_file_fuzzer round_trip_fuzzer session_fuzzer
+FUZZ_TARGETS = project_file_fuzzer round_trip_fuzzer session_fuzzer shell_output_fuzzer command_line_fuzzer
 BENCH_TARGETS = bench_project_file bench_reports
 
 # The sources clang-format keeps in the repository's style: every tracked .cpp and .h file.

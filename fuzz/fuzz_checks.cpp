@@ -1,15 +1,25 @@
 // The checks of the fuzz targets.
 #include "fuzz/fuzz_checks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
+#include <vector>
 
+#include "commands/command_line.h"
+#include "commands/exit_status.h"
+#include "commands/project_argument.h"
+#include "export/csv.h"
 #include "fixtures/project_fixtures.h"
+#include "fuzz/command_line_bytes.h"
 #include "fuzz/session_script.h"
 #include "model/project.h"
+#include "platform/clock.h"
 #include "platform/printer.h"
 #include "platform/scripted_console.h"
 #include "program.h"
@@ -27,6 +37,7 @@ namespace {
 
 constexpr const char* kBaseName = "base";
 constexpr const char* kSeedFile = "SHOW.DAT";
+constexpr const char* kSeedCsv = "UNITS.CSV";
 
 std::string CountsProblem(const Project& project) {
     if (project.circuit_count < 0 || project.circuit_count > Project::kCircuits || project.dimmer_count < 0 ||
@@ -90,6 +101,41 @@ bool IsProjectFileName(const fs::path& path) {
     return extension == kProjectFileExtension;
 }
 
+// Empties `scratch` and makes the run's directory in it, holding the small show as SHOW.DAT; its path, or an
+// empty one when it cannot be made.
+fs::path FreshDirectory(const fs::path& scratch) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(scratch, error)) fs::remove_all(entry.path(), error);
+    const fs::path base = scratch / kBaseName;
+    fs::create_directory(base, error);
+    if (error) return {};
+    std::ofstream(base / kSeedFile, std::ios::binary) << ProjectFileText(testing::SmallProject());
+    return base;
+}
+
+// A file the run left in `scratch` beside its own directory.
+std::string OutsideProblem(const fs::path& scratch) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(scratch, error)) {
+        if (entry.path().filename() != kBaseName)
+            return "a file outside the run's directory: " + entry.path().string();
+    }
+    return "";
+}
+
+// An argument that could name a file outside the run's directory: one holding "..", or a "/" anywhere but
+// between two digits. A scale such as "1/2" (or "-o1/2", a path below the directory) stays; a path from the
+// root cannot, since the "/" at its start follows no digit (there is no digit among the short options).
+bool LeavesDirectory(std::string_view argument) {
+    if (argument.find("..") != std::string_view::npos) return true;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t at = argument.find('/'); at != std::string_view::npos; at = argument.find('/', at + 1)) {
+        if (at == 0 || at + 1 == argument.size() || !digit(argument[at - 1]) || !digit(argument[at + 1]))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string CheckFileRead(std::string_view bytes) {
@@ -129,13 +175,10 @@ std::string CheckRoundTrip(std::string_view bytes) {
 
 std::string RunFuzzedSession(std::string_view bytes, const fs::path& scratch) {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(scratch, error)) fs::remove_all(entry.path(), error);
-    const fs::path base = scratch / kBaseName;
-    fs::create_directory(base, error);
-    if (error) return "cannot make the session's directory";
-    std::ofstream(base / kSeedFile, std::ios::binary) << ProjectFileText(testing::SmallProject());
+    const fs::path base = FreshDirectory(scratch);
+    if (base.empty()) return "cannot make the session's directory";
 
-    Project project = NewProject("12-22-2026");
+    Project project = NewProject(kFuzzDate);
     ScriptedConsole console;
     for (const ScriptedConsole::Step& step : DecodeScript(bytes)) console.Add(step);
     Input input(console);
@@ -150,15 +193,45 @@ std::string RunFuzzedSession(std::string_view bytes, const fs::path& scratch) {
     }
 
     if (std::string counts = CountsProblem(project); !counts.empty()) return counts;
-    for (const auto& entry : fs::directory_iterator(scratch, error)) {
-        if (entry.path().filename() != kBaseName)
-            return "a file outside the session's directory: " + entry.path().string();
-    }
+    if (std::string outside = OutsideProblem(scratch); !outside.empty()) return outside;
     for (const auto& entry : fs::recursive_directory_iterator(base, error)) {
         if (!entry.is_regular_file() || !IsProjectFileName(entry.path())) continue;
         ProjectFileRead read = ReadProjectFileText(ReadWhole(entry.path()), NewProject(""));
         if (!read.project) return entry.path().filename().string() + " does not read back: " + read.refusal;
     }
+    return "";
+}
+
+std::string RunFuzzedCommandLine(std::string_view bytes, const fs::path& scratch) {
+    const std::vector<std::string> arguments = SplitCommandLine(bytes);
+    if (std::any_of(arguments.begin(), arguments.end(), LeavesDirectory)) return "";
+    const fs::path base = FreshDirectory(scratch);
+    if (base.empty()) return "cannot make the command's directory";
+    const std::string units = UnitsCsv(testing::SmallProject());
+    std::ofstream(base / kSeedCsv, std::ios::binary) << units;
+
+    std::istringstream in(units);
+    std::ostringstream out;
+    std::ostringstream err;
+    const FixedClock clock(kFuzzDate);
+    CommandContext context{out, err, clock, in};
+    std::error_code error;
+    const fs::path start = fs::current_path(error);
+    fs::current_path(base, error);
+    if (error) return "cannot enter the command's directory";
+    const std::optional<int> status = RunCommandLine(arguments, context);
+    fs::current_path(start, error);
+
+    if (status) {
+        if (*status != kExitDone && *status != kExitRefused && *status != kExitUsage)
+            return "status " + std::to_string(*status);
+        if (*status != kExitDone && err.str().empty())
+            return "status " + std::to_string(*status) + " without a reason on standard error";
+    }
+    if (std::string outside = OutsideProblem(scratch); !outside.empty()) return outside;
+    const std::string show = (base / fs::path(kSeedFile).stem()).string();
+    ProjectFileRead read = ReadProjectArgument(show, NewProject(kFuzzDate));
+    if (!read.project) return "the show no longer reads: " + read.refusal;
     return "";
 }
 

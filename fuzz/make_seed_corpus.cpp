@@ -1,6 +1,6 @@
 // Writes the seed corpus of the fuzz targets: project files made by rigbook's own writer (the largest
-// project included) and session scripts that visit every main-menu choice. Run it from the top of the
-// repository after a change to the file format or the script's byte code:
+// project included), session scripts that visit every main-menu choice, and command lines of every command.
+// Run it from the top of the repository after a change to the file format or the script's byte code:
 //     build-test/rigbook_seed_corpus fuzz/corpus
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include "fixtures/project_builder.h"
 #include "fixtures/project_fixtures.h"
+#include "fuzz/command_line_bytes.h"
 #include "fuzz/session_script.h"
 #include "model/project.h"
 #include "storage/project_file.h"
@@ -46,12 +47,44 @@ rigbook::Project EdgesProject() {
     return project.Build();
 }
 
+// Names holding markup, separators and quotes, and a character beyond ASCII: what the plot and the CSV
+// escape.
+rigbook::Project MarkupProject() {
+    rigbook::testing::ProjectBuilder project("");
+    project.Position(1, {.name = "<BOOM> & \"SL\"", .length = 12, .height = 80, .to_centerline = 20});
+    project.Dimmer(1, {.name = "D1;'A'", .capacity = 2400});
+    project.InstrumentType(1, {.name = "\xc3\x89TOILE ]]>", .wattage = 575, .stock = 2, .frame_size = 1});
+    project.FocusArea(1, {.name = "&amp;", .height = 6, .off_center = -4, .up_down = 2});
+    project.Comment(1, "CUT, \"TOP\"");
+    project.Circuit(1, {.position = 1, .location = 30});
+    project.Unit(1, {.position = 1,
+                     .instrument_type = 1,
+                     .location = 30,
+                     .circuit = 1,
+                     .dimmer = 1,
+                     .focus_area = 1,
+                     .comment = 1});
+    return project.Build();
+}
+
+// The largest project cut down to its first records: every table in use, small enough for the shell output
+// target to run every print-out of it.
+rigbook::Project CutDownProject() {
+    rigbook::Project project = rigbook::testing::LargestProject();
+    project.unit_count = 60;
+    project.circuit_count = 40;
+    project.dimmer_count = 30;
+    return project;
+}
+
 std::vector<std::pair<std::string, std::string>> ProjectFiles() {
     return {
         {"empty", rigbook::ProjectFileText(rigbook::NewProject(""))},
         {"small", rigbook::ProjectFileText(rigbook::testing::SmallProject())},
         {"largest", rigbook::ProjectFileText(rigbook::testing::LargestProject())},
         {"edges", rigbook::ProjectFileText(EdgesProject())},
+        {"cut down", rigbook::ProjectFileText(CutDownProject())},
+        {"markup", rigbook::ProjectFileText(MarkupProject())},
     };
 }
 
@@ -186,6 +219,36 @@ std::vector<std::pair<std::string, std::string>> Sessions() {
     return sessions;
 }
 
+// Typical command lines of every command, run in a directory holding SHOW.DAT and UNITS.CSV.
+std::vector<std::pair<std::string, std::string>> CommandLines() {
+    using rigbook::fuzz::CommandLineBytes;
+    return {
+        {"print positions", CommandLineBytes({"print", "SHOW", "positions"})},
+        {"print schedule", CommandLineBytes({"print", "SHOW.DAT", "schedule", "--wide", "--range", "1-20"})},
+        {"print hanging",
+         CommandLineBytes({"print", "show", "hanging", "--from=stage-left", "--positions", "1,2"})},
+        {"print errors", CommandLineBytes({"print", "SHOW", "errors", "--threefers", "--title", "HAMLET"})},
+        {"print to a file", CommandLineBytes({"print", "SHOW", "circuits", "-o", "OUT.TXT", "--ran=2"})},
+        {"print over the show", CommandLineBytes({"print", "SHOW", "dimmer-order", "--output", "show.dat"})},
+        {"export", CommandLineBytes({"export", "SHOW", "units"})},
+        {"export to a file", CommandLineBytes({"export", "SHOW", "dimmers", "-oDIMMERS.CSV"})},
+        {"import", CommandLineBytes({"import", "SHOW", "units", "UNITS.CSV", "--replace"})},
+        {"import from input",
+         CommandLineBytes({"import", "SHOW", "units", "-", "--delimiter", ",", "--output", "NEW.DAT"})},
+        {"plot", CommandLineBytes({"plot", "SHOW", "--title", "MACBETH", "--output", "PLOT.SVG"})},
+        {"plot to scale", CommandLineBytes({"plot", "SHOW", "--sheet", "arch-d", "--scale=1/4"})},
+        {"plot as PDF",
+         CommandLineBytes({"plot", "SHOW", "--sheet=a3", "--scale", "1:100", "--pdf", "-o", "P.PDF"})},
+        {"print several", CommandLineBytes({"print", "SHOW", "cables", "comments", "--title", "LEAR"})},
+        {"print all as PDF",
+         CommandLineBytes({"print", "SHOW", "all", "--pdf", "--paper", "a4", "-o", "ALL.PDF"})},
+        {"labels", CommandLineBytes({"labels", "SHOW", "--range", "1-2", "--sheet", "a4-24", "-o", "L.PDF"})},
+        {"diff", CommandLineBytes({"diff", "SHOW", "SHOW.DAT", "--csv"})},
+        {"help", CommandLineBytes({"print", "--help"})},
+        {"after the options", CommandLineBytes({"export", "--", "-SHOW", "comments"})},
+    };
+}
+
 bool WriteAll(const fs::path& directory, const std::vector<std::pair<std::string, std::string>>& files) {
     fs::create_directories(directory);
     for (const auto& [name, bytes] : files) {
@@ -206,7 +269,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::path corpus = argv[1];
-    if (!WriteAll(corpus / "project_file", ProjectFiles()) || !WriteAll(corpus / "session", Sessions())) {
+    if (!WriteAll(corpus / "project_file", ProjectFiles()) || !WriteAll(corpus / "session", Sessions()) ||
+        !WriteAll(corpus / "command_line", CommandLines())) {
         std::fputs("rigbook_seed_corpus: cannot write the corpus\n", stderr);
         return 1;
     }

@@ -1,34 +1,19 @@
 // A whole session from the main menu, typed by the fuzzer, in a temporary directory of its own.
-#include <stdlib.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 #include "fuzz/fuzz_checks.h"
+#include "fuzz/scratch_directory.h"
 
 namespace {
 
 std::filesystem::path scratch;
 
-void RemoveScratch() {
-    std::error_code error;
-    std::filesystem::remove_all(scratch, error);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rigbook-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("rigbook session fuzzer: cannot make a temporary directory");
-        std::abort();
-    }
-    scratch = pattern;
-    std::atexit(RemoveScratch);
+    scratch = rigbook::fuzz::MakeScratchDirectory("session");
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The seed corpus of the fuzz targets, and every finding kept in it, replayed in every build: the project
-// files through the reader and the round trip, the session scripts through a whole session.
+// files through the reader, the round trip and every shell output, the session scripts through a whole
+// session, the command lines through the shell commands.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -40,17 +41,33 @@ TEST(FuzzCorpusTest, ProjectFilesPassTheReaderAndTheRoundTrip) {
     }
 }
 
-TEST(FuzzCorpusTest, SessionScriptsRunWholeSessions) {
-    std::vector<fs::path> files = CorpusFiles("session");
-    ASSERT_GE(files.size(), 10u);
+TEST(FuzzCorpusTest, ProjectFilesGiveSoundShellOutputs) {
+    for (const fs::path& file : CorpusFiles("project_file")) {
+        EXPECT_EQ(fuzz::CheckShellOutputs(Bytes(file)), "") << file.filename();
+    }
+}
+
+// Runs every input of the target's corpus in a temporary directory of its own.
+void ReplayInScratch(const char* target, size_t least,
+                     std::string (*run)(std::string_view, const fs::path&)) {
+    std::vector<fs::path> files = CorpusFiles(target);
+    ASSERT_GE(files.size(), least);
     std::string pattern = (fs::temp_directory_path() / "rigbook-corpus-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path scratch = pattern;
     for (const fs::path& file : files) {
-        EXPECT_EQ(fuzz::RunFuzzedSession(Bytes(file), scratch), "") << file.filename();
+        EXPECT_EQ(run(Bytes(file), scratch), "") << file.filename();
     }
     std::error_code error;
     fs::remove_all(scratch, error);
+}
+
+TEST(FuzzCorpusTest, SessionScriptsRunWholeSessions) {
+    ReplayInScratch("session", 10, &fuzz::RunFuzzedSession);
+}
+
+TEST(FuzzCorpusTest, CommandLinesRunInTheirOwnDirectory) {
+    ReplayInScratch("command_line", 10, &fuzz::RunFuzzedCommandLine);
 }
 
 }  // namespace

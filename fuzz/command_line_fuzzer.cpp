@@ -1,0 +1,24 @@
+// The shell commands on fuzzed command lines, in a temporary directory of their own.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "fuzz/fuzz_checks.h"
+#include "fuzz/scratch_directory.h"
+
+namespace {
+
+std::filesystem::path scratch;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    scratch = rigbook::fuzz::MakeScratchDirectory("command line");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    rigbook::fuzz::Report("command line", rigbook::fuzz::RunFuzzedCommandLine(bytes, scratch));
+    return 0;
+}

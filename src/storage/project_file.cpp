@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <istream>
-#include <iterator>
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "model/rounding.h"
 
@@ -162,7 +161,7 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    return c >= '0' && c <= '9';
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -439,8 +438,10 @@ ProjectFileRead ReadProjectFileText(std::string_view text, const Project& curren
 }
 
 ProjectFileRead ReadProjectFile(std::istream& in, const Project& current) {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ReadProjectFileText(text, current);
+    // The stream's buffer is copied in blocks, not character by character.
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ReadProjectFileText(text.str(), current);
 }
 
 }  // namespace rigbook

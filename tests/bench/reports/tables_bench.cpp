@@ -55,8 +55,10 @@ void BM_AllErrorsFindings(benchmark::State& state) {
 BENCHMARK(BM_AllErrorsFindings)->Apply(OverPlotSizes);
 
 void BM_AllErrorsPrinted(benchmark::State& state) {
+    ReportAnswers answers;
+    answers.show_threefers = true;
     TimeReport(state, PlotOfSize(static_cast<int>(state.range(0))),
-               [](Session& session) { PrintAllErrors(session, ReportAnswers{.show_threefers = true}); });
+               [&answers](Session& session) { PrintAllErrors(session, answers); });
 }
 BENCHMARK(BM_AllErrorsPrinted)->Apply(OverPlotSizes);
 

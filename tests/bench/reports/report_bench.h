@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -24,16 +26,35 @@ inline Project EveryUnitPlaced(int units) {
     return project;
 }
 
-// The sizes every benchmark runs over, and the fit of its growth.
+// The sizes every benchmark runs over, and the fit of its growth, on the times that TimeQuickest gives.
 inline void OverPlotSizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("units")->Arg(100)->Arg(300)->Arg(1000)->Complexity()->Unit(benchmark::kMicrosecond);
+    benchmark->ArgName("units")->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Complexity()->Unit(
+        benchmark::kMicrosecond);
 }
 
-// Times work(project) on the plot of state.range(0) units, for the fit of its growth.
+// Times run() for the plot of state.range(0) units. Each iteration runs it a few times and counts the
+// quickest: on a busy machine a run that another process interrupted, or whose caches it emptied, tells
+// nothing of how the work grows with the plot.
+template <typename Run>
+void TimeQuickest(benchmark::State& state, Run&& run) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kRunsPerIteration = 5;
+    for (auto _ : state) {
+        auto quickest = Clock::duration::max();
+        for (int i = 0; i < kRunsPerIteration; ++i) {
+            const auto start = Clock::now();
+            run();
+            quickest = std::min(quickest, Clock::now() - start);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(quickest).count());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// Times work(project), a table or a drawing made from the plot.
 template <typename Work>
 void TimeOnPlot(benchmark::State& state, const Project& project, Work&& work) {
-    for (auto _ : state) benchmark::DoNotOptimize(work(project));
-    state.SetComplexityN(state.range(0));
+    TimeQuickest(state, [&] { benchmark::DoNotOptimize(work(project)); });
 }
 
 // Takes each job as a printer that writes it straight out does, keeping only its length, so that a
@@ -58,12 +79,10 @@ void TimeReport(benchmark::State& state, const Project& project, Print&& print) 
     scripted.project() = project;
     JobLengthPrinter printer;
     Session session{scripted.project(), scripted.input(), printer};
-    for (auto _ : state) {
+    TimeQuickest(state, [&] {
         print(session);
         benchmark::DoNotOptimize(printer.printed());
-    }
-    state.SetComplexityN(state.range(0));
-    state.SetBytesProcessed(static_cast<int64_t>(printer.printed()));
+    });
 }
 
 }  // namespace rigbook::testing

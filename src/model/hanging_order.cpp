@@ -9,7 +9,8 @@ namespace rigbook {
 
 std::vector<int> UnitsInHangingOrder(const Project& project, int position, HangingDirection direction) {
     std::vector<HungUnit> hung;
-    for (int u = 1; u <= ExistingUnits(project); ++u) {
+    const int existing = ExistingUnits(project);
+    for (int u = 1; u <= existing; ++u) {
         if (project.units[u].position == position) hung.push_back({u, project.units[u].location});
     }
     std::sort(hung.begin(), hung.end(), HangsBefore);

@@ -24,12 +24,26 @@ void AddUnitTo(Entry& entry, int number, int watts) {
     entry.highest_load = entry.units.size() == 1 ? entry.load : std::max(entry.highest_load, entry.load);
 }
 
-void PatchToDimmer(DimmerPatch& patch, int number, const Unit& unit, int watts) {
-    if (unit.circuit != 0 &&
-        std::find(patch.circuits.begin(), patch.circuits.end(), unit.circuit) == patch.circuits.end()) {
-        patch.circuits.push_back(unit.circuit);
+// Lists the distinct circuits of a dimmer's units, its units already in it, in the order of their first use.
+// listed_for holds, by circuit of the table, the last dimmer it was listed for, so that each unit is
+// looked at once; a circuit outside the table is looked for among those already listed.
+void ListCircuits(const Project& project, int dimmer, DimmerPatch& patch, std::vector<int>& listed_for) {
+    for (const int u : patch.units) {
+        const int16_t circuit = project.units[u].circuit;
+        if (circuit == 0) continue;
+        if (circuit >= 1 && circuit <= Project::kCircuits) {
+            if (listed_for[circuit] == dimmer) continue;
+            listed_for[circuit] = dimmer;
+        } else if (std::find(patch.circuits.begin(), patch.circuits.end(), circuit) != patch.circuits.end()) {
+            continue;
+        }
+        patch.circuits.push_back(circuit);
     }
-    AddUnitTo(patch, number, watts);
+}
+
+// Room for the last dimmer each circuit of the table was listed for: none yet.
+std::vector<int> NoCircuitListed() {
+    return std::vector<int>(Project::kCircuits + 1, 0);
 }
 
 }  // namespace
@@ -39,8 +53,10 @@ DimmerPatch DimmerPatchOf(const Project& project, int dimmer) {
     if (dimmer == 0) return patch;
     for (int u = 1; u <= ExistingUnits(project); ++u) {
         const Unit& unit = project.units[u];
-        if (unit.dimmer == dimmer) PatchToDimmer(patch, u, unit, UnitWattage(project, unit));
+        if (unit.dimmer == dimmer) AddUnitTo(patch, u, UnitWattage(project, unit));
     }
+    std::vector<int> listed_for = NoCircuitListed();
+    ListCircuits(project, dimmer, patch, listed_for);
     return patch;
 }
 
@@ -58,12 +74,12 @@ Patch::Patch(const Project& project) : dimmers_(Project::kDimmers + 1), circuits
     for (int u = 1; u <= ExistingUnits(project); ++u) {
         const Unit& unit = project.units[u];
         const int watts = UnitWattage(project, unit);
-        if (unit.dimmer >= 1 && unit.dimmer <= Project::kDimmers) {
-            PatchToDimmer(dimmers_[unit.dimmer], u, unit, watts);
-        }
+        if (unit.dimmer >= 1 && unit.dimmer <= Project::kDimmers) AddUnitTo(dimmers_[unit.dimmer], u, watts);
         if (unit.circuit >= 1 && unit.circuit <= Project::kCircuits)
             AddUnitTo(circuits_[unit.circuit], u, watts);
     }
+    std::vector<int> listed_for = NoCircuitListed();
+    for (int d = 1; d <= Project::kDimmers; ++d) ListCircuits(project, d, dimmers_[d], listed_for);
 }
 
 const DimmerPatch& Patch::dimmer(int number) const {

@@ -32,7 +32,6 @@ constexpr std::string_view kSentTo = "SENT TO ";
 constexpr std::string_view kMemory = "MEMORY";
 constexpr std::string_view kPrinting = "PRINTING ...";
 constexpr int kPrintingRow = 21;
-constexpr int kMaxPrintFiles = 999;
 constexpr const char* kShell = "/bin/sh";
 constexpr const char* kNowhere = "/dev/null";
 
@@ -86,15 +85,18 @@ bool WriteAll(int output, std::string_view text) {
     return true;
 }
 
+constexpr std::string_view kPrintFileStem = "PRINT";
+constexpr size_t kPrintFileDigits = 3;
+
 std::string PrintFileName(int number, std::string_view extension) {
-    char name[16];
-    std::snprintf(name, sizeof name, "PRINT%03d", number);
-    return name + std::string(extension);
+    char digits[12];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    return std::string(kPrintFileStem) + digits + std::string(extension);
 }
 
-// Whether a print file of another kind already has the number, so that PRINT001.TXT and PRINT001.PDF are
-// never two different print-outs.
-bool NumberTaken(const std::filesystem::path& directory, int number, std::string_view extension) {
+// Whether a print file of another kind has the number now (one made since the directory was read), so that
+// PRINT001.TXT and PRINT001.PDF are never two different print-outs.
+bool OtherKindHasNumber(const std::filesystem::path& directory, int number, std::string_view extension) {
     for (std::string_view kind : {kTextPrintFile, kPdfPrintFile}) {
         std::error_code error;
         if (kind != extension && std::filesystem::exists(std::filesystem::symlink_status(
@@ -138,14 +140,43 @@ PrintResult Failed(std::string_view reason, std::string_view name = "", std::str
 FilePrinter::FilePrinter(std::string directory, std::string_view extension)
     : directory_(std::move(directory)), extension_(extension) {}
 
-PrintResult FilePrinter::PrintJob(std::string_view text) {
+int PrintFileNumber(std::string_view name) {
+    const bool print_file_kind = name.ends_with(kTextPrintFile) || name.ends_with(kPdfPrintFile);
+    if (!print_file_kind || name.size() != kPrintFileStem.size() + kPrintFileDigits + kTextPrintFile.size() ||
+        !name.starts_with(kPrintFileStem)) {
+        return 0;
+    }
+    int number = 0;
+    for (char digit : name.substr(kPrintFileStem.size(), kPrintFileDigits)) {
+        if (digit < '0' || digit > '9') return 0;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
+void FilePrinter::ReadDirectory() {
     namespace fs = std::filesystem;
-    for (int number = 1; number <= kMaxPrintFiles; ++number) {
-        if (NumberTaken(directory_, number, extension_)) continue;
-        std::string name = PrintFileName(number, extension_);
-        fs::path path = fs::path(directory_) / name;
-        // Made only when no file of the name is there (a link to elsewhere included), so that an old
-        // print-out is never written over and the file removed after a failure is this job's own.
+    directory_read_ = true;
+    next_number_ = 1;
+    taken_.assign(kMaxPrintFiles + 1, false);
+    // A directory that cannot be read takes no number here: making the file then tells what is wrong.
+    std::error_code error;
+    for (fs::directory_iterator entry(directory_, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const int number = PrintFileNumber(entry->path().filename().native());
+        if (number >= 1 && number <= kMaxPrintFiles) taken_[number] = true;
+    }
+}
+
+std::optional<PrintResult> FilePrinter::PrintToFreeFile(std::string_view text) {
+    namespace fs = std::filesystem;
+    for (; next_number_ <= kMaxPrintFiles; ++next_number_) {
+        if (taken_[next_number_] || OtherKindHasNumber(directory_, next_number_, extension_)) continue;
+        const std::string name = PrintFileName(next_number_, extension_);
+        const fs::path path = fs::path(directory_) / name;
+        // Made only when no file of the name is there (a link to elsewhere included, or a file put there
+        // since the directory was read), so that an old print-out is never written over and the file
+        // removed after a failure is this job's own.
         int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file < 0 && errno == EEXIST) continue;
         if (file < 0) return Failed(kCannotWrite, name, ReasonOf(errno));
@@ -161,7 +192,21 @@ PrintResult FilePrinter::PrintJob(std::string_view text) {
             fs::remove(path, error);
             return Failed(kCannotWrite, name, ReasonOf(failure != 0 ? failure : EIO));
         }
+        taken_[next_number_++] = true;
         return Result(true, kPrintedTo, name);
+    }
+    return std::nullopt;
+}
+
+PrintResult FilePrinter::PrintJob(std::string_view text) {
+    const bool read_now = !directory_read_;
+    if (read_now) ReadDirectory();
+    if (std::optional<PrintResult> result = PrintToFreeFile(text)) return *result;
+    // Every number from where the last job got to is taken. Old print-outs may have been cleared away since
+    // the directory was read: it is read afresh, once, from 1.
+    if (!read_now) {
+        ReadDirectory();
+        if (std::optional<PrintResult> result = PrintToFreeFile(text)) return *result;
     }
     return Failed(kNoFreeFile);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,17 +31,34 @@ public:
 inline constexpr std::string_view kTextPrintFile = ".TXT";
 inline constexpr std::string_view kPdfPrintFile = ".PDF";
 
+// The number a print file's name takes, of either kind: 1 for PRINT001.TXT or PRINT001.PDF; 0 for any name
+// that is not a print file's.
+int PrintFileNumber(std::string_view name);
+
 // Writes each job to the next free PRINTnnn.TXT in a directory (or PRINTnnn.PDF, with that extension); a
 // number is free when neither kind of print file has it. A job that cannot be written whole (a full disk)
 // leaves no partial file behind.
 class FilePrinter : public Printer {
 public:
+    static constexpr int kMaxPrintFiles = 999;
+
     explicit FilePrinter(std::string directory = ".", std::string_view extension = kTextPrintFile);
     PrintResult PrintJob(std::string_view text) override;
 
 private:
+    // Reads the directory for the numbers its print files take, and starts again from 1.
+    void ReadDirectory();
+    // The job in the first free file from next_number_ on; nothing when every number up to 999 is taken.
+    std::optional<PrintResult> PrintToFreeFile(std::string_view text);
+
     std::string directory_;
     std::string extension_;
+    bool directory_read_ = false;
+    // By number 1 to 999: a print file of that number was there when the directory was read, or a job
+    // has been written to it since.
+    std::vector<bool> taken_;
+    // Where the next job starts looking.
+    int next_number_ = 1;
 };
 
 // Pipes each job to a shell command given by the user (for example "lp").

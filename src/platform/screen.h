@@ -46,6 +46,9 @@ public:
     // The whole screen, one trimmed row per line.
     std::string Text() const;
 
+    // The same characters in every cell, the cursor in the same place.
+    bool operator==(const Screen&) const = default;
+
 private:
     void PutChar(char c);
     void ScrollUp();

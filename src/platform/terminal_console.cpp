@@ -104,6 +104,9 @@ TerminalConsole::~TerminalConsole() {
 }
 
 void TerminalConsole::Paint() {
+    painted_ = screen();
+    painted_lines_ = LINES;
+    painted_columns_ = COLS;
     erase();
     if (LINES < Screen::kRows || COLS < Screen::kColumns) {
         mvaddnstr(0, 0, kTooSmallNotice, COLS);
@@ -121,6 +124,11 @@ void TerminalConsole::Paint() {
     }
     move(screen().row() - 1, screen().column() - 1);
     refresh();
+}
+
+void TerminalConsole::PaintIfChanged() {
+    if (screen() == painted_ && LINES == painted_lines_ && COLS == painted_columns_) return;
+    Paint();
 }
 
 int TerminalConsole::NextKey() {
@@ -182,7 +190,7 @@ std::string TerminalConsole::ReadTypedLine(int max_length) {
 
 bool TerminalConsole::PollKey() {
     ThrowOnHangUp();
-    Paint();
+    PaintIfChanged();
     int key = getch();
     while (key == KEY_RESIZE) {
         Paint();

@@ -44,10 +44,17 @@ protected:
 private:
     // Paints the Screen, or a notice while the window is smaller than 80 x 25.
     void Paint();
+    // Paints only when the Screen or the window has changed since the last paint: a print-out looks for
+    // the stop key after every line, and a full paint for each would cost many times the printing.
+    void PaintIfChanged();
     // Waits for the next key, or for a hang-up.
     int NextKey();
 
     EscapeKeys escape_keys_;
+    // What the last paint showed: the Screen and the window's size.
+    Screen painted_;
+    int painted_lines_ = 0;
+    int painted_columns_ = 0;
 };
 
 }  // namespace rigbook

@@ -70,11 +70,12 @@ void PrintLongRuns(PrintOut& job, Session& session) {
     const Project& project = session.project;
     job.SetHeading(kLongRunsTitle, "", &TitleLineHeading);
     job.PrintHeading();
+    const int units = ExistingUnits(project);
     for (int p = 1; p <= kLastCheckedPosition; ++p) {
         if (!PositionInUse(project, p)) continue;
         const Position& position = project.positions[p];
         session.screen().PrintAt(kCheckingRow, 1, std::string(kCheckingPosition) + NumberText(p));
-        for (int u = 1; u <= ExistingUnits(project); ++u) {
+        for (int u = 1; u <= units; ++u) {
             const Unit& unit = project.units[u];
             if (unit.position != p || !IsLongRun(unit.cable_run)) continue;
             const Position& circuit_position = PositionOf(project, CircuitOf(project, unit.circuit).position);

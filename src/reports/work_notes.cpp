@@ -178,6 +178,8 @@ class NotesSink : public PrintSink {
 public:
     explicit NotesSink(std::string_view line_end) : line_end_(line_end) {}
     void Put(char c) override { text_ += c; }
+    void PutRun(std::string_view text) override { text_ += text; }
+    void PutBlanks(int count) override { text_.append(static_cast<size_t>(count), ' '); }
     void EndLine() override {
         text_ += line_end_;
         ++lines_;

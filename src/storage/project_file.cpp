@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <istream>
-#include <iterator>
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "model/rounding.h"
 
@@ -43,12 +42,12 @@ constexpr std::string_view kCommentText = "COMMENT";
 
 // No answer typed at a prompt holds a control character; one in a file would reach the terminal and the
 // printer as a command to them.
-bool HoldsControlCharacter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 32 || byte == 127;
-    });
+bool IsControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
 }
+// The most digits of a number read without the general grammar: all that a 16-bit number needs.
+constexpr size_t kPlainDigits = 5;
 constexpr std::string_view kUnit = "UNIT ";
 constexpr std::string_view kCircuit = "CIRCUIT ";
 constexpr std::string_view kHas = " HAS ";
@@ -162,7 +161,7 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    return c >= '0' && c <= '9';
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -224,9 +223,17 @@ public:
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
         if (at_ >= text_.size()) return Refuse(std::string(kEndsTooEarly));
         if (text_[at_] != kQuote) return Refuse(InRecord(kBadText));
-        size_t close = text_.find_first_of("\"\r\n", at_ + 1);
+        // One look at each character: for the quote, the line end that would cut the text short, and any
+        // other control character.
+        size_t close = at_ + 1;
+        bool control_character = false;
+        for (; close < text_.size(); ++close) {
+            const char c = text_[close];
+            if (c == kQuote || c == kReturn || c == kLineFeed) break;
+            control_character = control_character || IsControlCharacter(c);
+        }
         // A text cut off by the end of the file is a file cut short.
-        if (close == std::string_view::npos) return Refuse(std::string(kEndsTooEarly));
+        if (close == text_.size()) return Refuse(std::string(kEndsTooEarly));
         if (text_[close] != kQuote) return Refuse(InRecord(kTextNotClosed));
         const std::string_view text = text_.substr(at_ + 1, close - at_ - 1);
         if (text.size() > static_cast<size_t>(longest)) {
@@ -234,7 +241,7 @@ public:
                       std::string(kCharacters);
             return Refuse(InRecord(kTextTooLong));
         }
-        if (HoldsControlCharacter(text)) return Refuse(InRecord(kControlCharacter));
+        if (control_character) return Refuse(InRecord(kControlCharacter));
         field.assign(text);
         at_ = close + 1;
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
@@ -247,7 +254,9 @@ public:
         if (!ok()) return;
         if (!junk_after_item_.empty()) return Refuse(junk_after_item_);
         if (at_ >= text_.size()) return Refuse(std::string(kEndsTooEarly));
-        size_t end = std::min(text_.find_first_of(",\n", at_), text_.size());
+        if (TakePlainWholeNumber(field)) return;
+        size_t end = at_;
+        while (end < text_.size() && text_[end] != kComma && text_[end] != kLineFeed) ++end;
         std::string_view item = text_.substr(at_, end - at_);
         // The CR of a CR LF line end, also when the file was cut off between the two.
         if ((end == text_.size() || text_[end] == kLineFeed) && !item.empty() && item.back() == kReturn) {
@@ -271,6 +280,42 @@ public:
     const std::string& detail() const { return detail_; }
 
 private:
+    // The number as rigbook writes it, an optional minus and one to five digits ending the item, read
+    // straight to its value; true when it was one (refused when out of range). Anything else, blanks, a
+    // plus sign, a fraction or an exponent included, is left to the general grammar.
+    bool TakePlainWholeNumber(int16_t& field) {
+        size_t i = at_;
+        const bool negative = text_[i] == '-';
+        if (negative) ++i;
+        const size_t first_digit = i;
+        int value = 0;
+        while (i < text_.size() && i - first_digit < kPlainDigits && IsDigit(text_[i])) {
+            value = value * 10 + (text_[i] - '0');
+            ++i;
+        }
+        if (i == first_digit) return false;
+        // What ends the item: a comma, a line end (LF, CR LF, or a CR cut off by the end) or the end.
+        size_t next = i;
+        if (i < text_.size()) {
+            const char c = text_[i];
+            if (c == kComma || c == kLineFeed) {
+                next = i + 1;
+            } else if (c == kReturn && (i + 1 == text_.size() || text_[i + 1] == kLineFeed)) {
+                next = std::min(i + 2, text_.size());
+            } else {
+                return false;
+            }
+        }
+        if (negative) value = -value;
+        at_ = next;
+        if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+            Refuse(InRecord(kNumberOutOfRange));
+            return true;
+        }
+        field = static_cast<int16_t>(value);
+        return true;
+    }
+
     // After a text: a comma, a line end or the end of the file (the CR of a line end cut off included).
     bool TakeSeparator() {
         if (at_ >= text_.size() || (at_ + 1 == text_.size() && text_[at_] == kReturn)) {
@@ -393,8 +438,10 @@ ProjectFileRead ReadProjectFileText(std::string_view text, const Project& curren
 }
 
 ProjectFileRead ReadProjectFile(std::istream& in, const Project& current) {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ReadProjectFileText(text, current);
+    // The stream's buffer is copied in blocks, not character by character.
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ReadProjectFileText(text.str(), current);
 }
 
 }  // namespace rigbook

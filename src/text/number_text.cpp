@@ -68,6 +68,20 @@ std::string NumberText(double value) {
     return form;
 }
 
+std::string NumberText(int value) {
+    return std::string(WholeNumberForm(value).text());
+}
+
+WholeNumberForm::WholeNumberForm(int value) {
+    chars_[0] = value < 0 ? '-' : ' ';
+    // The magnitude as unsigned, so that the lowest int has one too.
+    const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    const std::to_chars_result written =
+        std::to_chars(chars_.data() + 1, chars_.data() + chars_.size() - 1, magnitude);
+    *written.ptr = ' ';
+    size_ = static_cast<size_t>(written.ptr - chars_.data()) + 1;
+}
+
 std::string FeetText(double feet) {
     constexpr int kWidth = 5;
     char digits[40];

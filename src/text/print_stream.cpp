@@ -7,17 +7,27 @@
 
 namespace rigbook {
 
-void PrintStream::Put(char c) {
-    sink_.Put(c);
-    ++column_;
-    if (column_ >= width_) LineEnd();
+void PrintStream::PutRuns(std::string_view text, int count) {
+    while (count > 0) {
+        // A line already at or past a narrowed width still takes one character before it ends.
+        const int run = std::min(count, std::max(width_ - column_, 1));
+        if (text.empty()) {
+            sink_.PutBlanks(run);
+        } else {
+            sink_.PutRun(text.substr(0, static_cast<size_t>(run)));
+            text.remove_prefix(static_cast<size_t>(run));
+        }
+        column_ += run;
+        count -= run;
+        if (column_ >= width_) LineEnd();
+    }
 }
 
 PrintStream& PrintStream::Text(std::string_view text) {
     // At the start of a line a new line would only leave an empty one: a text wider than the line starts
     // where it stands and runs on over the following lines.
     if (column_ > 0 && column_ + static_cast<int>(text.size()) > width_) LineEnd();
-    for (char c : text) Put(c);
+    PutRuns(text, static_cast<int>(text.size()));
     return *this;
 }
 
@@ -25,18 +35,22 @@ PrintStream& PrintStream::Number(double value) {
     return Text(NumberText(value));
 }
 
+PrintStream& PrintStream::Number(int value) {
+    return Text(WholeNumberForm(value).text());
+}
+
 PrintStream& PrintStream::Column(int n) {
     // A column past the line's width is taken within the line, as a printer head can reach no further.
     int target = std::max(n - 1, 0) % width_;
     if (column_ > target) LineEnd();
-    while (column_ < target) Put(' ');
+    PutRuns("", target - column_);
     return *this;
 }
 
 PrintStream& PrintStream::NextZone() {
     int next = (column_ / kZoneWidth + 1) * kZoneWidth;
     if (width_ - next <= kZoneWidth) return LineEnd();
-    while (column_ < next) Put(' ');
+    PutRuns("", next - column_);
     return *this;
 }
 

@@ -8,12 +8,19 @@
 
 namespace rigbook {
 
-// Where a stream's characters and line ends go.
+// Where a stream's characters and line ends go. The stream hands over whole runs of text and of blanks, each
+// within one line.
 class PrintSink {
 public:
     virtual ~PrintSink() = default;
     virtual void Put(char c) = 0;
     virtual void EndLine() = 0;
+    virtual void PutRun(std::string_view text) {
+        for (char c : text) Put(c);
+    }
+    virtual void PutBlanks(int count) {
+        for (int i = 0; i < count; ++i) Put(' ');
+    }
 };
 
 // The text of a printer job: lines end with CR LF.
@@ -23,6 +30,8 @@ public:
 
     void Put(char c) override { text_ += c; }
     void EndLine() override { text_ += kLineEnd; }
+    void PutRun(std::string_view text) override { text_ += text; }
+    void PutBlanks(int count) override { text_.append(static_cast<size_t>(count), ' '); }
     const std::string& text() const { return text_; }
 
 private:
@@ -44,6 +53,8 @@ public:
     PrintStream& Text(std::string_view text);
     // A number item in the number form (" 12 ", "-2.5 ", " .5 "), laid out like a text.
     PrintStream& Number(double value);
+    // A whole number in the same form, written without floating point.
+    PrintStream& Number(int value);
     // Blanks up to column n (from 1); a line already past it is ended first, and from its new line the move
     // goes on to column n there.
     PrintStream& Column(int n);
@@ -60,7 +71,9 @@ public:
     void set_width(int width) { width_ = width; }
 
 private:
-    void Put(char c);
+    // Sends count characters (text, or blanks when text is empty) in runs that each stay within the line,
+    // ending the line whenever one reaches the width.
+    void PutRuns(std::string_view text, int count);
 
     PrintSink& sink_;
     int column_ = 0;

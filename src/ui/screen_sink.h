@@ -2,6 +2,7 @@
 // rules as on paper.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/screen.h"
@@ -15,6 +16,8 @@ public:
     explicit ScreenSink(Screen& screen) : screen_(screen) {}
     void Put(char c) override { screen_.Print(std::string_view(&c, 1)); }
     void EndLine() override { screen_.LineEnd(); }
+    void PutRun(std::string_view text) override { screen_.Print(text); }
+    void PutBlanks(int count) override { screen_.Print(std::string(static_cast<size_t>(count), ' ')); }
 
 private:
     Screen& screen_;

@@ -72,6 +72,20 @@ TEST(PatchTest, CircuitsUnitsAndLoadOfADimmer) {
          {1, 2, 3, 4, 5},
          5000,
          5000},
+        {"a circuit shared with another dimmer, seen from the first",
+         {{3, 1}, {4, 2}, {3, 2}, {3, 1}, {4, 1}},
+         1,
+         {3, 4},
+         {1, 4, 5},
+         3000,
+         3000},
+        {"a circuit shared with another dimmer, seen from the second",
+         {{3, 1}, {4, 2}, {3, 2}, {3, 1}, {4, 1}},
+         2,
+         {4, 3},
+         {2, 3},
+         2000,
+         2000},
         {"nine circuits",
          Repeat(9, 40, -1, 6),
          6,
@@ -134,10 +148,10 @@ TEST(PatchTest, TheWholePatchAgreesWithEachRecordsOwn) {
 }
 
 TEST(PatchTest, NumbersOutsideTheTablesAndCountsBeyondThemArePassedOver) {
-    Project project = PatchProject({{1, -4}, {2, 501}, {3, 32767}, {4, 7}, {-2, 7}, {601, 7}});
+    Project project = PatchProject({{1, -4}, {2, 501}, {3, 32767}, {4, 7}, {-2, 7}, {601, 7}, {-2, 7}});
     project.unit_count = 30000;  // a count beyond the unit table reaches no further than the table
     const Patch all(project);
-    EXPECT_EQ(all.dimmer(7).units, (std::vector<int16_t>{4, 5, 6}));
+    EXPECT_EQ(all.dimmer(7).units, (std::vector<int16_t>{4, 5, 6, 7}));
     EXPECT_EQ(all.dimmer(7).circuits, (std::vector<int16_t>{4, -2, 601}));
     for (int number : {-4, 501, 32767}) EXPECT_TRUE(all.dimmer(number).units.empty()) << number;
     for (int number : {-2, 601}) EXPECT_TRUE(all.circuit(number).units.empty()) << number;

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +39,48 @@ TEST(FilePrinterTest, EachJobTakesTheNextFreeFile) {
     EXPECT_EQ(ReadFile(directory / "PRINT001.TXT"), "FIRST\r\n");
     EXPECT_EQ(ReadFile(directory / "PRINT002.TXT"), "an old print-out");
     EXPECT_EQ(ReadFile(directory / "PRINT003.TXT"), "SECOND\r\n\f\r\n");
+}
+
+// The directory is read once: later jobs go on from where the last one got to, a print file put in their
+// way since is still never written over, and when the numbers run out the directory is read afresh.
+TEST(FilePrinterTest, JobsGoOnFromTheLastNumberAndNeverWriteOverAFileThatAppeared) {
+    ScriptedSession session;
+    const auto& directory = session.directory();
+    FilePrinter printer(directory.string());
+    EXPECT_EQ(printer.PrintJob("FIRST").message, "PRINTED TO PRINT001.TXT");
+    std::filesystem::remove(directory / "PRINT001.TXT");
+    std::ofstream(directory / "PRINT002.TXT") << "put there since";
+    EXPECT_EQ(printer.PrintJob("SECOND").message, "PRINTED TO PRINT003.TXT");
+    EXPECT_EQ(ReadFile(directory / "PRINT002.TXT"), "put there since");
+    EXPECT_FALSE(std::filesystem::exists(directory / "PRINT001.TXT"));
+}
+
+TEST(FilePrinterTest, WhenTheNumbersRunOutTheDirectoryIsReadAfresh) {
+    ScriptedSession session;
+    const auto& directory = session.directory();
+    char name[16];
+    for (int number = 1; number <= FilePrinter::kMaxPrintFiles; ++number) {
+        std::snprintf(name, sizeof name, "PRINT%03d.TXT", number);
+        if (number != 998) std::ofstream(directory / name) << "old";
+    }
+    FilePrinter printer(directory.string());
+    EXPECT_EQ(printer.PrintJob("LAST FREE").message, "PRINTED TO PRINT998.TXT");
+    PrintResult none = printer.PrintJob("NO ROOM");
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.message, "PRINTER FAILED: NO FREE PRINT FILE NAME");
+    std::filesystem::remove(directory / "PRINT005.TXT");
+    EXPECT_EQ(printer.PrintJob("CLEARED").message, "PRINTED TO PRINT005.TXT");
+    EXPECT_EQ(ReadFile(directory / "PRINT005.TXT"), "CLEARED");
+}
+
+TEST(FilePrinterTest, OnlyPrintFileNamesTakeANumber) {
+    struct Case {
+        const char* name;
+        int number;
+    } cases[] = {{"PRINT001.TXT", 1},  {"PRINT999.TXT", 999}, {"PRINT000.TXT", 0}, {"print001.txt", 0},
+                 {"PRINT01.TXT", 0},   {"PRINT0001.TXT", 0},  {"PRINT0A1.TXT", 0}, {"PRINT001.DAT", 0},
+                 {"XPRINT001.TXT", 0}, {"PRINT042.PDF", 42},  {"PRINT42.PDF", 0}};
+    for (const Case& c : cases) EXPECT_EQ(PrintFileNumber(c.name), c.number) << c.name;
 }
 
 TEST(FilePrinterTest, AnUnwritableDirectoryIsReportedNotHidden) {

@@ -169,10 +169,29 @@ TEST(ProjectFileTest, NumbersAreRoundedHalfToEven) {
     struct Case {
         const char* item;
         int16_t stored;
-    } cases[] = {{"2.5", 2},       {"3.5", 4},         {"-0.5", 0},        {"-2.5", -2},
-                 {"12.75", 13},    {".5", 0},          {"+7", 7},          {"1E2", 100},
-                 {"32767", 32767}, {"-32768", -32768}, {"32767.4", 32767}, {"-32768.5", -32768},
-                 {"1E-400", 0},    {"-0", 0}};
+    } cases[] = {{"2.5", 2},
+                 {"3.5", 4},
+                 {"-0.5", 0},
+                 {"-2.5", -2},
+                 {"12.75", 13},
+                 {".5", 0},
+                 {"+7", 7},
+                 {"1E2", 100},
+                 {"32767", 32767},
+                 {"-32768", -32768},
+                 {"32767.4", 32767},
+                 {"-32768.5", -32768},
+                 {"1E-400", 0},
+                 {"-0", 0},
+                 // Plain whole numbers of up to five digits take a shorter road than the rest.
+                 {"00012", 12},
+                 {"-00012", -12},
+                 {"000012", 12},
+                 {"-000012", -12},
+                 {"7 ", 7},
+                 {"7.0", 7},
+                 {"-7E0", -7},
+                 {"0", 0}};
     std::vector<std::string> records = Records(ProjectFileText(NewProject("")));
     for (const Case& c : cases) {
         records[1] = std::string("\"X\",") + c.item + ",0,0,0";
@@ -227,7 +246,13 @@ TEST(ProjectFileTest, BadFilesAreRefusedWithTheirReason) {
         {with(57, "\"ERS\",+-5,0,0"), "BAD NUMBER IN RECORD 57"},
         {with(57, "\"ERS\",1E,0,0"), "BAD NUMBER IN RECORD 57"},
         {with(52, "\"1ST\",0,0"), "BAD NUMBER IN RECORD 52"},  // a text where a circuit's position belongs
+        {with(57, "\"ERS\",12X,0,0"), "BAD NUMBER IN RECORD 57"},
+        {with(57, "\"ERS\",-,0,0"), "BAD NUMBER IN RECORD 57"},
+        {with(57, "\"ERS\",12\r,0,0"), "BAD NUMBER IN RECORD 57"},  // a CR that ends no line
         {with(57, "\"ERS\",32768,0,0"), "NUMBER OUT OF RANGE IN RECORD 57"},
+        {with(57, "\"ERS\",99999,0,0"), "NUMBER OUT OF RANGE IN RECORD 57"},
+        {with(57, "\"ERS\",-99999,0,0"), "NUMBER OUT OF RANGE IN RECORD 57"},
+        {with(57, "\"ERS\",123456,0,0"), "NUMBER OUT OF RANGE IN RECORD 57"},
         {with(57, "\"ERS\",-32769,0,0"), "NUMBER OUT OF RANGE IN RECORD 57"},
         {with(57, "\"ERS\",32767.5,0,0"), "NUMBER OUT OF RANGE IN RECORD 57"},
         {with(57, "\"ERS\",1E10,0,0"), "NUMBER OUT OF RANGE IN RECORD 57"},

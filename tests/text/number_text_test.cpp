@@ -35,6 +35,24 @@ TEST(NumberTextTest, NumberForm) {
     for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }
 
+// Whole numbers are written without floating point, in the same form as the same value as a real.
+TEST(NumberTextTest, WholeNumbersTakeTheSameFormWithoutFloatingPoint) {
+    struct Case {
+        int value;
+        const char* text;
+    } cases[] = {{0, " 0 "},
+                 {7, " 7 "},
+                 {-7, "-7 "},
+                 {32767, " 32767 "},
+                 {-32768, "-32768 "},
+                 {2147483647, " 2147483647 "},
+                 {-2147483647 - 1, "-2147483648 "}};
+    for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+    for (int value = -70000; value <= 70000; ++value) {
+        ASSERT_EQ(NumberText(value), NumberText(static_cast<double>(value))) << value;
+    }
+}
+
 // Every one-decimal value a plot can hold prints as its own one-decimal text, however the double was made.
 TEST(NumberTextTest, EveryTenthPrintsAsItsOneDecimalText) {
     for (int tenths = -9999; tenths <= 9999; ++tenths) {

@@ -56,6 +56,12 @@ TEST(PrintStreamTest, LayoutRules) {
              out.Number(0).Number(12).Number(-2.5).Number(0.5).Number(20.5).Number(-0.5);
          },
          " 0  12 -2.5  .5  20.5 -.5 "},
+        {"a run of text from the middle of a line fills it and goes on over the next ones", 80,
+         [](PrintStream& out) { out.Text(Repeat('J', 170)).Text("K"); },
+         Repeat('J', 80) + "\r\n" + Repeat('J', 80) + "\r\n" + Repeat('J', 10) + "K"},
+        {"blanks of column and zone moves stay within their line", 80,
+         [](PrintStream& out) { out.Text("A").Column(79).Text("B").NextZone().NextZone().Text("C"); },
+         "A" + Repeat(' ', 77) + "B\r\n" + Repeat(' ', 14) + "C"},
         {"the closing form feed and its line end", 80,
          [](PrintStream& out) { out.Text("A").LineEnd().FormFeed(); }, "A\r\n\f\r\n"},
         {"a wide line holds 100 characters", 130,

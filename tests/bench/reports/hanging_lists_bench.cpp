@@ -1,8 +1,7 @@
-// The hanging lists over every position of the largest plot, and over one position that holds all the units.
+// The hanging lists over every position of the plot, and over one position that holds all the units.
 #include <benchmark/benchmark.h>
 
 #include "bench/reports/report_bench.h"
-#include "fixtures/project_fixtures.h"
 #include "reports/reports.h"
 
 namespace rigbook::testing {
@@ -12,17 +11,18 @@ void PrintEveryHangingList(Session& session) {
     PrintHangingLists(session, ReportAnswers{});
 }
 
-void BM_HangingListsLargestProject(benchmark::State& state) {
-    TimeReport(state, LargestProject(), PrintEveryHangingList);
+void BM_HangingLists(benchmark::State& state) {
+    TimeReport(state, PlotOfSize(static_cast<int>(state.range(0))), PrintEveryHangingList);
 }
-BENCHMARK(BM_HangingListsLargestProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HangingLists)->Apply(OverPlotSizes);
 
 void BM_HangingListsAllUnitsOnOnePosition(benchmark::State& state) {
-    Project project = LargestProject();
-    for (int u = 1; u <= Project::kUnits; ++u) project.units[u].position = 1;
+    const int units = static_cast<int>(state.range(0));
+    Project project = PlotOfSize(units);
+    for (int u = 1; u <= units; ++u) project.units[u].position = 1;
     TimeReport(state, project, PrintEveryHangingList);
 }
-BENCHMARK(BM_HangingListsAllUnitsOnOnePosition)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HangingListsAllUnitsOnOnePosition)->Apply(OverPlotSizes);
 
 }  // namespace
 }  // namespace rigbook::testing

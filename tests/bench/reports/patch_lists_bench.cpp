@@ -1,20 +1,21 @@
-// The two dimmer patch lists of the largest project: all 500 dimmers, 1000 units.
+// The two dimmer patch lists over every dimmer of the plot.
 #include "bench/reports/report_bench.h"
-#include "fixtures/project_fixtures.h"
 #include "reports/reports.h"
 
 namespace rigbook::testing {
 namespace {
 
 void BM_PatchByCircuits(benchmark::State& state) {
-    TimeReport(state, LargestProject(), [](Session& session) { PrintPatchByCircuits(session, {}); });
+    TimeReport(state, PlotOfSize(static_cast<int>(state.range(0))),
+               [](Session& session) { PrintPatchByCircuits(session, {}); });
 }
-BENCHMARK(BM_PatchByCircuits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatchByCircuits)->Apply(OverPlotSizes);
 
 void BM_PatchByUnits(benchmark::State& state) {
-    TimeReport(state, LargestProject(), [](Session& session) { PrintPatchByUnits(session, {}); });
+    TimeReport(state, PlotOfSize(static_cast<int>(state.range(0))),
+               [](Session& session) { PrintPatchByUnits(session, {}); });
 }
-BENCHMARK(BM_PatchByUnits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatchByUnits)->Apply(OverPlotSizes);
 
 }  // namespace
 }  // namespace rigbook::testing

@@ -1,54 +1,59 @@
-// How long the unit lists take for the largest plot (1000 units, 500 dimmers) with every unit placed:
-// the schedule and the list in dimmer order in both widths, and the two unassigned lists on a plot where
-// no unit has a circuit or a dimmer. Each should stay under 10 ms.
+// The unit lists with every unit placed: the schedule and the list in dimmer order in both widths, and the
+// two unassigned lists on a plot where no unit has a circuit or a dimmer.
 #include <benchmark/benchmark.h>
 
 #include "bench/reports/report_bench.h"
-#include "fixtures/project_fixtures.h"
 #include "reports/reports.h"
 
-namespace rigbook {
+namespace rigbook::testing {
 namespace {
 
-// The largest project with every unit on a position, so that every unit prints.
-Project EveryUnitPlaced() {
-    Project project = testing::LargestProject();
-    for (int u = 1; u <= Project::kUnits; ++u) {
-        if (project.units[u].position == 0) project.units[u].position = 1;
-    }
+// The plot with no circuit and no dimmer on any unit: the unassigned lists print every unit.
+Project NothingPatched(int units) {
+    Project project = EveryUnitPlaced(units);
+    for (int u = 1; u <= units; ++u) project.units[u].circuit = project.units[u].dimmer = 0;
     return project;
 }
 
-// The same with no circuit and no dimmer on any unit: the unassigned lists print every unit.
-Project NothingPatched() {
-    Project project = EveryUnitPlaced();
-    for (int u = 1; u <= Project::kUnits; ++u) project.units[u].circuit = project.units[u].dimmer = 0;
-    return project;
+template <void (*Print)(Session&, const ReportAnswers&)>
+void TimeInWidth(benchmark::State& state, bool wide) {
+    ReportAnswers answers;
+    answers.wide = wide;
+    TimeReport(state, EveryUnitPlaced(static_cast<int>(state.range(0))),
+               [&](Session& session) { Print(session, answers); });
 }
 
 void BM_UnitSchedule(benchmark::State& state) {
-    ReportAnswers answers;
-    answers.wide = state.range(0) != 0;
-    testing::TimeReport(state, EveryUnitPlaced(), [&](Session& s) { PrintUnitSchedule(s, answers); });
+    TimeInWidth<PrintUnitSchedule>(state, false);
 }
-BENCHMARK(BM_UnitSchedule)->ArgName("wide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitSchedule)->Apply(OverPlotSizes);
+
+void BM_UnitScheduleWide(benchmark::State& state) {
+    TimeInWidth<PrintUnitSchedule>(state, true);
+}
+BENCHMARK(BM_UnitScheduleWide)->Apply(OverPlotSizes);
 
 void BM_UnitsByDimmer(benchmark::State& state) {
-    ReportAnswers answers;
-    answers.wide = state.range(0) != 0;
-    testing::TimeReport(state, EveryUnitPlaced(), [&](Session& s) { PrintUnitsByDimmer(s, answers); });
+    TimeInWidth<PrintUnitsByDimmer>(state, false);
 }
-BENCHMARK(BM_UnitsByDimmer)->ArgName("wide")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitsByDimmer)->Apply(OverPlotSizes);
+
+void BM_UnitsByDimmerWide(benchmark::State& state) {
+    TimeInWidth<PrintUnitsByDimmer>(state, true);
+}
+BENCHMARK(BM_UnitsByDimmerWide)->Apply(OverPlotSizes);
 
 void BM_UnassignedCircuits(benchmark::State& state) {
-    testing::TimeReport(state, NothingPatched(), &RunWithNoQuestions<&PrintUnassignedCircuits>);
+    TimeReport(state, NothingPatched(static_cast<int>(state.range(0))),
+               &RunWithNoQuestions<&PrintUnassignedCircuits>);
 }
-BENCHMARK(BM_UnassignedCircuits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnassignedCircuits)->Apply(OverPlotSizes);
 
 void BM_UnassignedDimmers(benchmark::State& state) {
-    testing::TimeReport(state, NothingPatched(), &RunWithNoQuestions<&PrintUnassignedDimmers>);
+    TimeReport(state, NothingPatched(static_cast<int>(state.range(0))),
+               &RunWithNoQuestions<&PrintUnassignedDimmers>);
 }
-BENCHMARK(BM_UnassignedDimmers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnassignedDimmers)->Apply(OverPlotSizes);
 
 }  // namespace
-}  // namespace rigbook
+}  // namespace rigbook::testing

@@ -1,53 +1,51 @@
-// The venue listings, the instrument inventory, the cable requirements and the colour cuts, each printed
-// from the largest project.
+// The venue listings, the instrument inventory, the cable requirements and the colour cuts.
 #include <benchmark/benchmark.h>
 
 #include "bench/reports/report_bench.h"
-#include "fixtures/project_fixtures.h"
 #include "reports/reports.h"
 
 namespace rigbook::testing {
 namespace {
 
-const Project& Largest() {
-    static const Project project = LargestProject();
-    return project;
+void TimeOnSize(benchmark::State& state, PrintEntry print) {
+    TimeReport(state, PlotOfSize(static_cast<int>(state.range(0))),
+               [print](Session& session) { print(session, ReportAnswers{}); });
 }
 
 void BM_PositionListing(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintPositionListing>);
+    TimeOnSize(state, &PrintPositionListing);
 }
-BENCHMARK(BM_PositionListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PositionListing)->Apply(OverPlotSizes);
 
 void BM_CircuitListing(benchmark::State& state) {
-    TimeReport(state, Largest(), [](Session& session) { PrintCircuitListing(session, {}); });
+    TimeOnSize(state, &PrintCircuitListing);
 }
-BENCHMARK(BM_CircuitListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CircuitListing)->Apply(OverPlotSizes);
 
 void BM_InstrumentInventory(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintInstrumentInventory>);
+    TimeOnSize(state, &PrintInstrumentInventory);
 }
-BENCHMARK(BM_InstrumentInventory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstrumentInventory)->Apply(OverPlotSizes);
 
 void BM_FocusAreaListing(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintFocusAreaListing>);
+    TimeOnSize(state, &PrintFocusAreaListing);
 }
-BENCHMARK(BM_FocusAreaListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FocusAreaListing)->Apply(OverPlotSizes);
 
 void BM_CommentListing(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintCommentListing>);
+    TimeOnSize(state, &PrintCommentListing);
 }
-BENCHMARK(BM_CommentListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommentListing)->Apply(OverPlotSizes);
 
 void BM_ColorCuts(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintColorCuts>);
+    TimeOnSize(state, &PrintColorCuts);
 }
-BENCHMARK(BM_ColorCuts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColorCuts)->Apply(OverPlotSizes);
 
 void BM_CableRequirements(benchmark::State& state) {
-    TimeReport(state, Largest(), &RunWithNoQuestions<&PrintCableRequirements>);
+    TimeOnSize(state, &PrintCableRequirements);
 }
-BENCHMARK(BM_CableRequirements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CableRequirements)->Apply(OverPlotSizes);
 
 }  // namespace
 }  // namespace rigbook::testing

@@ -23,7 +23,9 @@ constexpr double kSheetMargin = 18;
 constexpr double kInside = 9;
 constexpr double kColumnGap = 9;
 
-// The room kept around the plan for the labels of what stands at its edges.
+// The room kept around the plan for the labels of what stands at its edges. The names of pipes across the
+// stage stand first beyond their stage-right ends, so the room on that side (the left of the sheet) holds
+// the longest name too.
 constexpr double kLabelMarginAcross = 60;
 constexpr double kNameRoom = 8;
 constexpr double kLabelMarginDeep = 60;
@@ -54,7 +56,12 @@ constexpr double kTitleLineStep = 16;
 
 // The ratio search stops here: no sheet is that small against a 16-bit plan.
 constexpr int kLargestRatioTried = 1'000'000'000;
+constexpr int kRatioStepsByOne = 64;
 constexpr double kRatioGrowth = 1.25;
+// A plan of one spot still has a size to divide by.
+constexpr double kLeastSpan = 1e-9;
+// The band of lists below the plan is found to this many points.
+constexpr double kBandPrecision = 1;
 
 std::string NumberOrBlank(int number) {
     return number == 0 ? std::string() : std::to_string(number);
@@ -114,17 +121,24 @@ std::vector<LabelCandidate> Joined(std::vector<LabelCandidate> first,
     return first;
 }
 
+// The room at the plan's left (stage right) and right ends.
+struct PlanMargins {
+    double left = kLabelMarginAcross;
+    double right = kLabelMarginAcross;
+    double across() const { return left + right; }
+};
+
 // Everything of one scale: the plan laid out in points with its top left corner at (0, 0).
 class PlanPlacer {
 public:
     PlanPlacer(const Project& project, const PlotContents& contents,
                const std::vector<InstrumentSymbol>& symbols, double points_per_foot, const PlanBounds& bounds,
-               double margin_across)
+               const PlanMargins& margins)
         : project_(project),
           contents_(contents),
           symbols_(symbols),
-          view_(points_per_foot, {bounds.stage_right, bounds.upstage}, {margin_across, kLabelMarginDeep}),
-          box_{0, 0, (bounds.stage_left - bounds.stage_right) * points_per_foot + 2 * margin_across,
+          view_(points_per_foot, {bounds.stage_right, bounds.upstage}, {margins.left, kLabelMarginDeep}),
+          box_{0, 0, (bounds.stage_left - bounds.stage_right) * points_per_foot + margins.across(),
                (bounds.downstage - bounds.upstage) * points_per_foot + 2 * kLabelMarginDeep},
           grid_(box_, kGridCell) {}
 
@@ -451,11 +465,18 @@ double TitleBlockHeight(size_t title_lines) {
     return kTitleBlockBase + kTitleLineStep * static_cast<double>(title_lines);
 }
 
-// The sheet with everything that does not depend on the scale: the frame, the column and its pieces.
-struct SheetFrame {
-    Box frame;
-    Box drawing;  // where the plan and its side lists stand
-    bool fits = false;
+// One try at a scale: the layout when everything fits, else the most points to the foot at which the plan
+// would fit beside the lists this scale gives (0 when those lists alone have no room on the sheet).
+struct ScaleTry {
+    std::optional<PlotLayout> layout;
+    double room = 0;
+};
+
+// A way of standing the lists on the sheet: the room it takes from the drawing area across (beside the
+// plan) or down (below it), and whether the plan and the lists were placed.
+struct ListsPlaced {
+    double taken = 0;
+    bool placed = false;
 };
 
 class PlotLayouter {
@@ -470,35 +491,82 @@ public:
         base_.not_placed_lines =
             WrapWords(UnitNumberList(contents.units_not_placed), kNotPlacedLineCharacters);
         bounds_ = PlanBoundsOf(project, contents);
-        // The names of pipes across the stage stand beyond their ends, where the room at the sides must hold
-        // them.
+        span_across_ = std::max(bounds_.stage_left - bounds_.stage_right, kLeastSpan);
+        span_deep_ = std::max(bounds_.downstage - bounds_.upstage, kLeastSpan);
         for (int p : contents.positions) {
             if (PositionClass(p) != PositionKind::kAcrossStage) continue;
-            margin_across_ = std::max(margin_across_,
-                                      TextWidth(PositionNameOf(project, p), kPositionNameStyle) + kNameRoom);
+            margins_.left = std::max(margins_.left,
+                                     TextWidth(PositionNameOf(project, p), kPositionNameStyle) + kNameRoom);
         }
         column_fits_ = LayOutColumn();
     }
 
     bool column_fits() const { return column_fits_; }
 
-    std::optional<PlotLayout> AtScale(const Scale& scale) const {
-        double ppf = scale.points_per_foot();
-        double width = (bounds_.stage_left - bounds_.stage_right) * ppf + 2 * margin_across_;
-        double height = (bounds_.downstage - bounds_.upstage) * ppf + 2 * kLabelMarginDeep;
-        if (!(width <= drawing_.width() && height <= drawing_.height())) return std::nullopt;
+    // The plot at one scale: the plan with its lists beside it, level with what they list, where the width
+    // allows; else with the lists in a band below it.
+    ScaleTry AtScale(const Scale& scale) const {
+        const double ppf = scale.points_per_foot();
+        const double width = span_across_ * ppf + margins_.across();
+        const double height = span_deep_ * ppf + 2 * kLabelMarginDeep;
+        const double plan_room = PlanRoom(drawing_.width(), drawing_.height());
+        if (!(width <= drawing_.width() && height <= drawing_.height())) return {std::nullopt, plan_room};
         PlotLayout layout = base_;
         layout.scale = scale;
-        PlanPlacer placer(project_, contents_, symbols_, ppf, bounds_, margin_across_);
+        PlanPlacer placer(project_, contents_, symbols_, ppf, bounds_, margins_);
         layout.plan = placer.box();
         layout.view = placer.view();
         placer.Place(layout);
-        double plan_top = drawing_.top + (drawing_.height() - height) / 2;
-        ShiftPlan(layout, 0, plan_top);
-        layout.view = PlanView(ppf, {bounds_.stage_right, bounds_.upstage},
-                               {margin_across_, plan_top + kLabelMarginDeep});
         layout.lists = SideListsOf(project_, contents_, layout);
-        // The lists of each side, in the order of their anchors down the sheet.
+        if (layout.lists.empty()) {
+            Finish(layout, drawing_.left + (drawing_.width() - width) / 2,
+                   drawing_.top + (drawing_.height() - height) / 2);
+            return {std::move(layout), plan_room};
+        }
+        double room = 0;
+        if (std::optional<ListsPlaced> beside = PlaceListsBeside(layout, width, height)) {
+            if (beside->placed) return {std::move(layout), plan_room};
+            room = PlanRoom(drawing_.width() - beside->taken, drawing_.height());
+        }
+        if (std::optional<ListsPlaced> below = PlaceListsBelow(layout, width, height)) {
+            if (below->placed) return {std::move(layout), plan_room};
+            room = std::max(room, PlanRoom(drawing_.width(), drawing_.height() - kListGap - below->taken));
+        }
+        return {std::nullopt, room};
+    }
+
+    // The largest standard scale of a system that fits, else the largest whole ratio that does.
+    std::optional<PlotLayout> Fitting(MeasureSystem system) const {
+        for (const Scale& scale : StandardScalesOf(system)) {
+            if (ScaleTry found = AtScale(scale); found.layout) return std::move(found.layout);
+        }
+        return LargestRatioFitting();
+    }
+
+private:
+    // The most points to the foot at which the plan and the room around it fit in `width` x `height`.
+    double PlanRoom(double width, double height) const {
+        return std::max(0.0, std::min((width - margins_.across()) / span_across_,
+                                      (height - 2 * kLabelMarginDeep) / span_deep_));
+    }
+
+    // The plan laid out at (0, 0) moved to its place on the sheet, its lists' anchors with it.
+    void Finish(PlotLayout& layout, double plan_left, double plan_top) const {
+        ShiftPlan(layout, plan_left, plan_top);
+        layout.view = PlanView(layout.scale.points_per_foot(), {bounds_.stage_right, bounds_.upstage},
+                               {plan_left + margins_.left, plan_top + kLabelMarginDeep});
+        for (SideList& list : layout.lists) ShiftPoint(list.anchor, plan_left, plan_top);
+    }
+
+    StackedList Stacked(const SideList& list, double wanted_top) const {
+        return {wanted_top, kListHead, static_cast<int>(list.units.size()), kListRow, kListFoot};
+    }
+
+    // The lists of each side stacked in columns beside the plan, in the order of their anchors down the
+    // sheet; nothing when they do not stack. Places the plan and the lists only when the plan fits between
+    // them.
+    std::optional<ListsPlaced> PlaceListsBeside(PlotLayout& layout, double width, double height) const {
+        const double plan_top = drawing_.top + (drawing_.height() - height) / 2;
         double strips[2] = {0, 0};
         std::vector<StackedPiece> pieces[2];
         for (int side = 0; side < 2; ++side) {
@@ -513,24 +581,20 @@ public:
             std::vector<StackedList> stacked;
             for (int i : order) {
                 const SideList& list = layout.lists[static_cast<size_t>(i)];
-                stacked.push_back({list.anchor.y - kListHead / 2, kListHead,
-                                   static_cast<int>(list.units.size()), kListRow, kListFoot});
+                stacked.push_back(Stacked(list, plan_top + list.anchor.y - kListHead / 2));
             }
             std::optional<std::vector<StackedPiece>> stack =
                 StackLists(stacked, drawing_.top, drawing_.bottom, kListGap);
             if (!stack) return std::nullopt;
             for (StackedPiece& piece : *stack) piece.list = order[static_cast<size_t>(piece.list)];
             pieces[side] = std::move(*stack);
-            int columns = ColumnsUsed(pieces[side]);
-            strips[side] = columns * (kListWidth + kListGap);
+            strips[side] = ColumnsUsed(pieces[side]) * (kListWidth + kListGap);
         }
-        if (!(strips[0] + width + strips[1] <= drawing_.width())) return std::nullopt;
+        const double taken = strips[0] + strips[1];
+        if (!(taken + width <= drawing_.width())) return ListsPlaced{taken, false};
         // The plan in the middle of the drawing area with its lists close beside it.
-        double strips_left = drawing_.left + (drawing_.width() - strips[0] - strips[1] - width) / 2;
-        double plan_left = strips_left + strips[0];
-        ShiftPlan(layout, plan_left, 0);
-        layout.view = PlanView(ppf, {bounds_.stage_right, bounds_.upstage},
-                               {plan_left + margin_across_, plan_top + kLabelMarginDeep});
+        const double plan_left = drawing_.left + (drawing_.width() - taken - width) / 2 + strips[0];
+        Finish(layout, plan_left, plan_top);
         for (int side = 0; side < 2; ++side) {
             for (const StackedPiece& piece : pieces[side]) {
                 double left = side == 0
@@ -543,45 +607,82 @@ public:
                      {left, piece.top, left + kListWidth, piece.top + piece.height}});
             }
         }
-        // The anchors were taken before the plan moved across.
-        for (SideList& list : layout.lists) list.anchor.x += plan_left;
-        return layout;
+        return ListsPlaced{taken, true};
     }
 
-    // The largest standard scale of a system that fits, else the largest whole ratio that does.
-    std::optional<PlotLayout> Fitting(MeasureSystem system) const {
-        for (const Scale& scale : StandardScalesOf(system)) {
-            if (auto layout = AtScale(scale)) return layout;
+    // The lists side by side in a band below the plan, in the order of their anchors across the sheet, in
+    // as many columns as the drawing area is wide and no taller than they need; nothing when the area is
+    // narrower than a list. Places the plan and the band only when both fit.
+    std::optional<ListsPlaced> PlaceListsBelow(PlotLayout& layout, double width, double height) const {
+        const int columns =
+            static_cast<int>(std::floor((drawing_.width() + kListGap) / (kListWidth + kListGap)));
+        if (columns < 1) return std::nullopt;
+        std::vector<int> order(layout.lists.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return layout.lists[static_cast<size_t>(a)].anchor.x <
+                   layout.lists[static_cast<size_t>(b)].anchor.x;
+        });
+        std::vector<StackedList> stacked;
+        double tallest = 0;
+        for (int i : order) {
+            stacked.push_back(Stacked(layout.lists[static_cast<size_t>(i)], 0));
+            tallest += stacked.back().height(stacked.back().rows) + kListGap;
         }
-        return LargestRatioFitting();
+        auto stack_in = [&](double band) -> std::optional<std::vector<StackedPiece>> {
+            std::optional<std::vector<StackedPiece>> stack = StackLists(stacked, 0, band, kListGap);
+            if (!stack || ColumnsUsed(*stack) > columns) return std::nullopt;
+            return stack;
+        };
+        // The lowest band that holds them, to the point: all in one column is always a band that does.
+        double low = 0;
+        double high = tallest;
+        while (high - low > kBandPrecision) {
+            double middle = (low + high) / 2;
+            (stack_in(middle) ? high : low) = middle;
+        }
+        std::optional<std::vector<StackedPiece>> stack = stack_in(high);
+        if (!stack) return std::nullopt;
+        if (!(height + kListGap + high <= drawing_.height())) return ListsPlaced{high, false};
+        const double plan_left = drawing_.left + (drawing_.width() - width) / 2;
+        const double plan_top = drawing_.top + (drawing_.height() - height - kListGap - high) / 2;
+        Finish(layout, plan_left, plan_top);
+        const double band_top = plan_top + height + kListGap;
+        const double band_width = ColumnsUsed(*stack) * (kListWidth + kListGap) - kListGap;
+        const double band_left =
+            std::clamp(plan_left + width / 2 - band_width / 2, drawing_.left, drawing_.right - band_width);
+        for (SideList& list : layout.lists) list.below = true;
+        for (const StackedPiece& piece : *stack) {
+            double left = band_left + piece.column * (kListWidth + kListGap);
+            double top = band_top + piece.top;
+            layout.list_pieces.push_back({order[static_cast<size_t>(piece.list)],
+                                          piece.first_row,
+                                          piece.row_count,
+                                          {left, top, left + kListWidth, top + piece.height}});
+        }
+        return ListsPlaced{high, true};
     }
 
-private:
+    // The largest whole ratio that fits. Each ratio that does not fit tells how much room its lists leave
+    // for the plan; the next ratio tried is the largest that room allows, so none that would fit is
+    // passed over, and the search ends when the lists alone leave no room.
     std::optional<PlotLayout> LargestRatioFitting() const {
-        double span_across = std::max(bounds_.stage_left - bounds_.stage_right, 1e-9);
-        double span_deep = std::max(bounds_.downstage - bounds_.upstage, 1e-9);
-        double room = std::min((drawing_.width() - 2 * margin_across_) / span_across,
-                               (drawing_.height() - 2 * kLabelMarginDeep) / span_deep);
-        if (!(room > 0)) return std::nullopt;
-        int low = LargestRatioWithin(room).per;  // larger ratios (smaller pictures) from here
-        std::optional<PlotLayout> found;
-        int high = low;
-        while (!(found = AtScale({true, 1, high}))) {
-            if (high >= kLargestRatioTried) return std::nullopt;
-            low = high;
-            high = static_cast<int>(std::min<double>(kLargestRatioTried, std::ceil(high * kRatioGrowth) + 1));
+        double room = PlanRoom(drawing_.width(), drawing_.height());
+        int per = 0;
+        for (int tries = 0; room > 0 && per < kLargestRatioTried; ++tries) {
+            int next = LargestRatioWithin(room).per;
+            // A ratio the room has already refused moves on by one, and after many by a growing step, so
+            // that a rig whose lists change with every ratio still ends.
+            int least =
+                tries < kRatioStepsByOne
+                    ? per + 1
+                    : static_cast<int>(std::min<double>(kLargestRatioTried, std::ceil(per * kRatioGrowth)));
+            per = std::max(next, least);
+            ScaleTry found = AtScale({true, 1, per});
+            if (found.layout) return std::move(found.layout);
+            room = found.room;
         }
-        // The smallest ratio between the last that failed and the first that fitted.
-        while (high - low > 1) {
-            int middle = low + (high - low) / 2;
-            if (auto layout = AtScale({true, 1, middle})) {
-                found = std::move(layout);
-                high = middle;
-            } else {
-                low = middle;
-            }
-        }
-        return found;
+        return std::nullopt;
     }
 
     bool LayOutColumn() {
@@ -625,7 +726,9 @@ private:
     std::vector<InstrumentSymbol> symbols_;
     PlotLayout base_;
     PlanBounds bounds_;
-    double margin_across_ = kLabelMarginAcross;
+    double span_across_ = kLeastSpan;
+    double span_deep_ = kLeastSpan;
+    PlanMargins margins_;
     Box drawing_;
     bool column_fits_ = false;
 };
@@ -657,7 +760,7 @@ PlotPlan LayOutPlot(const Project& project, const PlotContents& contents, const 
         return plan;
     }
     if (scale) {
-        plan.layout = layouter.AtScale(*scale);
+        plan.layout = layouter.AtScale(*scale).layout;
         if (plan.layout) return plan;
         std::optional<PlotLayout> fitting =
             layouter.Fitting(scale->ratio ? MeasureSystem::kMetric : MeasureSystem::kImperial);

@@ -89,7 +89,8 @@ struct SideList {
     std::vector<int> units;  // in the order listed: highest first on a vertical position, else along it
     bool units_here = true;  // the rows are the units themselves (not the details of units on the plan)
     bool to_the_right = false;
-    SheetPoint anchor;  // the spot or the end of the position its leader starts from
+    bool below = false;  // in the band below the plan rather than beside it
+    SheetPoint anchor;   // the spot or the end of the position its leader starts from
 };
 
 struct ListPiece {

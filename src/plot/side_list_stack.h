@@ -1,7 +1,8 @@
-// Stacking lists in columns beside the plan (or in the sheet's column): each list stands level with what it
-// lists where it can, below the one before it otherwise; at the foot of a column the lists above move up to
-// make room, and a list goes on in the next column only when the column is full; a list taller than a whole
-// column is continued there. Lists never cover each other. A pure function on heights.
+// Stacking lists in columns beside the plan, in a band below it, or in the sheet's column: each list
+// stands level with what it lists where it can, below the one before it otherwise; at the foot of a column
+// the lists above move up to make room, and a list goes on in the next column only when the column is full;
+// a list taller than a whole column is continued there. Lists never cover each other. A pure function on
+// heights.
 #pragma once
 
 #include <optional>

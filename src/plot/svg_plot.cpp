@@ -66,6 +66,7 @@ public:
 
     void Paint() {
         DrawStage();
+        DrawListLeaders();
         DrawFocusAreas();
         DrawPositions();
         DrawTwoferLinks();
@@ -155,18 +156,27 @@ private:
         return list.to_the_right ? Facing::kLeft : Facing::kRight;
     }
 
-    void DrawLists() {
+    // The leaders from the positions to their lists, under everything else of the plan: a list below the
+    // plan is led to across it.
+    void DrawListLeaders() {
         std::vector<bool> led(layout_.lists.size(), false);
         for (const ListPiece& piece : layout_.list_pieces) {
             const SideList& list = layout_.lists[static_cast<size_t>(piece.list)];
             if (!led[static_cast<size_t>(piece.list)]) {
                 led[static_cast<size_t>(piece.list)] = true;
-                double x = list.to_the_right ? piece.box.left : piece.box.right;
-                svg_.Line(list.anchor.x, list.anchor.y, x, piece.box.top + kListTitleBaseline / 2 + 2,
-                          {palette::kFrame, kLeaderWidth});
+                // To the middle of the list's top in the band below the plan, else to its title's side.
+                SheetPoint end = {piece.box.centre_x(), piece.box.top};
+                if (!list.below)
+                    end = {list.to_the_right ? piece.box.left : piece.box.right,
+                           piece.box.top + kListTitleBaseline / 2 + 2};
+                svg_.Line(list.anchor.x, list.anchor.y, end.x, end.y, {palette::kFrame, kLeaderWidth});
             }
-            DrawListPiece(list, piece);
         }
+    }
+
+    void DrawLists() {
+        for (const ListPiece& piece : layout_.list_pieces)
+            DrawListPiece(layout_.lists[static_cast<size_t>(piece.list)], piece);
     }
 
     // One line of a list: the texts right-aligned in the list's columns, relative to (dx, dy).

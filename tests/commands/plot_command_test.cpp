@@ -160,6 +160,28 @@ TEST_F(PlotCommandTest, AScaleThatDoesNotFitIsRefusedAndAPlanTooLargeIsDrawnAtAR
     EXPECT_EQ(err_.str(), "rigbook plot: the plot does not fit on letter at any scale; try a larger sheet\n");
 }
 
+// The demonstration show draws on the small sheets: at 1/8" on tabloid, asked for or at fit, and on letter
+// at a whole ratio, which standard error names.
+TEST_F(PlotCommandTest, TheDemonstrationShowDrawsOnTabloidAndLetter) {
+    const std::string demo = (fs::path(RIGBOOK_TEST_DATA) / ".." / ".." / "examples" / "DEMO.DAT").string();
+    ProjectFileRead read = ReadProjectFileText(FileText(demo), NewProject(kDate));
+    ASSERT_TRUE(read.project) << read.refusal;
+    for (const char* scale : {"1/8", "fit"}) {
+        EXPECT_EQ(Run({"plot", demo, "--sheet", "tabloid", "--scale", scale}), kExitDone) << err_.str();
+        EXPECT_EQ(err_.str(), "");
+        EXPECT_EQ(
+            out_.str(),
+            DrawPlot(*read.project, *SheetNamed("tabloid"), ScaleNamed("1/8"), kNoNameTitle, kDate).svg);
+    }
+    EXPECT_EQ(Run({"plot", demo, "--sheet", "letter"}), kExitDone) << err_.str();
+    PlotDrawing letter = DrawPlot(*read.project, *SheetNamed("letter"), std::nullopt, kNoNameTitle, kDate);
+    ASSERT_EQ(letter.outcome, PlotOutcome::kDrawnBelowStandard);
+    EXPECT_EQ(err_.str(), "rigbook plot: the plan is too large for the standard scales of letter; drawn at " +
+                              letter.scale.words() + "\n");
+    EXPECT_EQ(out_.str(), letter.svg);
+    EXPECT_EQ(SvgCheckFailure(letter.svg, "demo_letter"), "");
+}
+
 TEST_F(PlotCommandTest, PdfWritesOnePageOfTheSheetsSize) {
     fs::path pdf = directory_ / "plot.pdf";
     EXPECT_EQ(Run({"plot", show_.string(), "--pdf", "--sheet", "a3", "--output", pdf.string()}), kExitDone)

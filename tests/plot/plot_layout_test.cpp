@@ -14,6 +14,8 @@
 #include "plot/plot_fixtures.h"
 #include "plot/svg_check.h"
 #include "plot/svg_plot.h"
+#include "storage/project_file.h"
+#include "support/disk_fixtures.h"
 
 namespace rigbook::testing {
 namespace {
@@ -254,6 +256,7 @@ TEST(PlotLayoutTest, DenseRigsAreLaidOutWithEveryLabelClearAndEveryUnitOnce) {
         {"thousand_on_one_pipe", ThousandOnOnePipe, "arch-d", std::nullopt},
         {"twelve_booms", TwelveBoomsOfTwenty, "arch-d", std::nullopt},
         {"twelve_booms_tabloid", TwelveBoomsOfTwenty, "tabloid", std::nullopt},
+        {"ten_on_five_feet_letter", TenOnFiveFeet, "letter", std::nullopt},
     };
     for (const DenseCase& c : cases) {
         Project project = c.rig();
@@ -303,6 +306,49 @@ TEST(PlotLayoutTest, AThousandUnitsOnOnePipeAreListedInColumnsBesideTheSymbols) 
     EXPECT_GT(plan.layout->list_pieces.size(), 5u) << "a list of 1000 rows is continued across columns";
     // On a letter sheet the lists alone are wider than the sheet.
     EXPECT_EQ(Plan(project, "letter").outcome, PlotOutcome::kSheetTooSmall);
+}
+
+// The demonstration show: 24 units, four pipes 36 and 40 feet wide, two booms, a plan 50 feet deep. It fits
+// a tabloid sheet at 1/8" (40 feet is 5 inches, 50 feet 6.25) with its booms listed beside the plan, and a
+// letter sheet, too shallow for 1/8", at the largest whole ratio at which the plan and its lists fit, with
+// the lists below the plan.
+TEST(PlotLayoutTest, TheDemonstrationShowFitsSmallSheetsWithItsListsWhereThereIsRoom) {
+    ProjectFileRead demo = ReadProjectFileText(TestDataText("../../examples/DEMO.DAT"), NewProject(kDate));
+    ASSERT_TRUE(demo.project) << demo.refusal;
+    const Project& project = *demo.project;
+    struct Case {
+        const char* sheet;
+        std::optional<Scale> scale;
+        PlotOutcome outcome;
+        bool lists_below;
+    };
+    const Case cases[] = {
+        {"tabloid", std::nullopt, PlotOutcome::kDrawn, false},
+        {"tabloid", ScaleNamed("1/8"), PlotOutcome::kDrawn, false},
+        {"letter", std::nullopt, PlotOutcome::kDrawnBelowStandard, true},
+        {"arch-d", std::nullopt, PlotOutcome::kDrawn, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        PlotPlan plan = Plan(project, c.sheet, c.scale);
+        ASSERT_TRUE(plan.layout);
+        EXPECT_EQ(plan.outcome, c.outcome);
+        ExpectReadable(project, *plan.layout, c.sheet);
+        ASSERT_FALSE(plan.layout->lists.empty());
+        for (const SideList& list : plan.layout->lists) EXPECT_EQ(list.below, c.lists_below);
+        for (const ListPiece& piece : plan.layout->list_pieces) {
+            if (c.lists_below) {
+                EXPECT_GE(piece.box.top, plan.layout->plan.bottom);
+            }
+        }
+    }
+    EXPECT_EQ(Plan(project, "tabloid").layout->scale.name(), "1/8");
+    EXPECT_EQ(Plan(project, "arch-d").layout->scale.name(), "3/8");
+    // On letter no larger ratio fits, down to the smallest picture 1/8" would give (1:96).
+    Scale letter = Plan(project, "letter").layout->scale;
+    ASSERT_TRUE(letter.ratio);
+    for (int per = letter.per - 1; per > 96; --per)
+        EXPECT_FALSE(Plan(project, "letter", Scale{true, 1, per}).layout) << "1:" << per;
 }
 
 TEST(PlotLayoutTest, ThePdfOfADenseRigIsOnePageOfTheSheetsSize) {

@@ -28,8 +28,11 @@ inline Project EveryUnitPlaced(int units) {
 
 // The sizes every benchmark runs over, and the fit of its growth, on the times that TimeQuickest gives.
 inline void OverPlotSizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->ArgName("units")->Arg(100)->Arg(300)->Arg(1000)->UseManualTime()->Complexity()->Unit(
-        benchmark::kMicrosecond);
+    // Six sizes from 100 to 1000 units: with three, the noise of a busy machine alone can tip the fit
+    // between N and N log N.
+    benchmark->ArgName("units");
+    for (int units : {100, 200, 300, 500, 700, 1000}) benchmark->Arg(units);
+    benchmark->UseManualTime()->Complexity()->Unit(benchmark::kMicrosecond);
 }
 
 // Times run() for the plot of state.range(0) units. Each iteration runs it a few times and counts the

@@ -36,14 +36,15 @@ inline void OverPlotSizes(benchmark::internal::Benchmark* benchmark) {
 }
 
 // Times run() for the plot of state.range(0) units. Each iteration runs it a few times and counts the
-// quickest: on a busy machine a run that another process interrupted, or whose caches it emptied, tells
-// nothing of how the work grows with the plot.
+// quickest run so far: on a busy machine a run that another process interrupted, or whose caches it
+// emptied, tells nothing of how the work grows with the plot, and the fit of growth reads such noise as a
+// steeper slope.
 template <typename Run>
 void TimeQuickest(benchmark::State& state, Run&& run) {
     using Clock = std::chrono::steady_clock;
     constexpr int kRunsPerIteration = 5;
+    auto quickest = Clock::duration::max();
     for (auto _ : state) {
-        auto quickest = Clock::duration::max();
         for (int i = 0; i < kRunsPerIteration; ++i) {
             const auto start = Clock::now();
             run();

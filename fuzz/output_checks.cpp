@@ -2,6 +2,7 @@
 #include "fuzz/output_checks.h"
 
 #include "export/csv_reader.h"
+#include "model/typed_answer.h"
 
 namespace rigbook::fuzz {
 
@@ -11,18 +12,13 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kJobEnd = "\f\r\n";
 constexpr char kFormFeed = '\f';
 
-bool IsControl(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 32 || byte == 127;
-}
-
 std::string LineProblem(std::string_view line, int width, int number) {
     const std::string where = "line " + std::to_string(number) + ": ";
     if (!line.empty() && line.back() == kFormFeed) line.remove_suffix(1);
     for (char c : line) {
         if (c == kFormFeed) return where + "a form feed before the end of the line";
         if (c == '\r' || c == '\n') return where + "a line end other than CR LF";
-        if (IsControl(c)) return where + "control character " + std::to_string(static_cast<int>(c));
+        if (IsControlCharacter(c)) return where + "control character " + std::to_string(static_cast<int>(c));
     }
     if (line.size() > static_cast<size_t>(width)) {
         return where + std::to_string(line.size()) + " characters on a line " + std::to_string(width) +

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "commands/project_argument.h"
+#include "model/typed_answer.h"
 #include "reports/project_title.h"
 #include "storage/disk.h"
 #include "storage/output_file.h"
@@ -74,13 +75,6 @@ CommandStart StartCommand(std::span<const std::string> arguments, const CommandF
         }
     }
     return start;
-}
-
-bool HoldsControlCharacter(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 32 || byte == 127;
-    });
 }
 
 std::optional<int> RefusePdfOnTerminal(const std::optional<std::string>& output, std::string_view command,

@@ -71,9 +71,6 @@ CommandStart StartCommand(std::span<const std::string> arguments, const CommandF
 // reason on standard error) when the stream could not take it, as on a full disk or /dev/full.
 int StandardOutputWritten(CommandContext& context);
 
-// Whether a text given on the command line holds a control character (a byte below 32, or 127).
-bool HoldsControlCharacter(std::string_view text);
-
 // A PDF goes to a file or down a pipe, never onto a terminal, where it would only be noise: the usage error
 // for a PDF bound for standard output while that is a terminal, nothing otherwise.
 std::optional<int> RefusePdfOnTerminal(const std::optional<std::string>& output, std::string_view command,

@@ -72,11 +72,9 @@ int RunLabelsCommand(std::span<const std::string> argument_list, CommandContext&
     // A range past the units that exist labels those it holds, as the print-outs print theirs; one that
     // starts past the last unit holds none and is refused, as theirs is.
     const int units = ExistingUnits(*project);
-    if (range && range->low > units) {
-        return UsageError(
-            context, kCommand,
-            std::string(kRange) + " " + std::to_string(range->low) + "-" + std::to_string(range->high) +
-                ": the first number is above the units of the project, 1 to " + std::to_string(units));
+    if (range) {
+        const std::string past = RangePastRecords(kRange, *range, "units", units);
+        if (!past.empty()) return UsageError(context, kCommand, past);
     }
     const Range labelled = range.value_or(Range{1, units, false});
     std::vector<UnitLabelText> labels;

@@ -231,11 +231,10 @@ int RecordsOf(RangeCounts range, const Project& project) {
 // that reaches past the records that exist prints those it holds; one that starts past the last of them
 // holds none, as the screens refuse a first number above the count.
 std::string CheckAgainstProject(const Report& report, const ReportAnswers& answers, const Project& project) {
-    const int records = RecordsOf(report.range, project);
-    if (answers.range && answers.range->low > records) {
-        return std::string(kRange) + " " + std::to_string(answers.range->low) + "-" +
-               std::to_string(answers.range->high) + ": the first number is above the " +
-               std::string(RecordsWord(report.range)) + " of the project, 1 to " + std::to_string(records);
+    if (answers.range) {
+        std::string past = RangePastRecords(kRange, *answers.range, RecordsWord(report.range),
+                                            RecordsOf(report.range, project));
+        if (!past.empty()) return past;
     }
     for (int position : answers.positions) {
         if (!PositionInUse(project, position)) {

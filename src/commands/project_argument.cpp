@@ -1,9 +1,6 @@
 // Project files named on the command line.
 #include "commands/project_argument.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "storage/disk.h"
 
 namespace rigbook {
@@ -14,10 +11,7 @@ constexpr char kSeparator = '/';
 
 bool EndsWithExtension(std::string_view name) {
     if (name.size() < kProjectFileExtension.size()) return false;
-    std::string_view end = name.substr(name.size() - kProjectFileExtension.size());
-    return std::equal(end.begin(), end.end(), kProjectFileExtension.begin(), [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-    });
+    return SameAnyCase(name.substr(name.size() - kProjectFileExtension.size()), kProjectFileExtension);
 }
 
 }  // namespace
@@ -54,15 +48,9 @@ bool WouldNameProject(const std::filesystem::path& output, std::string_view proj
     const fs::path project_directory =
         project->parent_path().empty() ? fs::path(".") : project->parent_path();
     if (!fs::equivalent(directory, project_directory, error) || error) return false;
-    auto same_any_case = [](const std::string& a, const std::string& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::toupper(static_cast<unsigned char>(x)) ==
-                          std::toupper(static_cast<unsigned char>(y));
-               });
-    };
     const std::string project_name = project->filename().string();
-    return same_any_case(output.filename().string(), project_name) ||
-           same_any_case(output_argument.filename().string(), project_name);
+    return SameAnyCase(output.filename().string(), project_name) ||
+           SameAnyCase(output_argument.filename().string(), project_name);
 }
 
 ProjectFileRead ReadProjectArgument(std::string_view argument, const Project& current) {

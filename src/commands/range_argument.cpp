@@ -32,4 +32,12 @@ RangeArgument ParseRangeArgument(std::string_view option, std::string_view text)
     return argument;
 }
 
+std::string RangePastRecords(std::string_view option, const Range& range, std::string_view what,
+                             int records) {
+    if (range.low <= records) return "";
+    return std::string(option) + " " + std::to_string(range.low) + "-" + std::to_string(range.high) +
+           ": the first number is above the " + std::string(what) + " of the project, 1 to " +
+           std::to_string(records);
+}
+
 }  // namespace rigbook

@@ -70,4 +70,8 @@ std::string TextAnswer(std::string_view typed, int longest) {
     return text;
 }
 
+bool HoldsControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), IsControlCharacter);
+}
+
 }  // namespace rigbook

@@ -33,6 +33,15 @@ struct AnswerNumber {
 };
 AnswerNumber AnswerNumberOf(double raw);
 
+// Whether a character is a control character (a byte below 32, or 127), and whether a text holds one. No
+// answer typed at a prompt holds one; in a file or on a command line it would reach the terminal and the
+// printer as a command to them.
+inline bool IsControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 32 || byte == 127;
+}
+bool HoldsControlCharacter(std::string_view text);
+
 // A text as a text prompt keeps it: an empty answer as "0", a longer one cut to the longest the prompt
 // takes, letters as typed.
 std::string TextAnswer(std::string_view typed, int longest);

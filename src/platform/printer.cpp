@@ -7,15 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/console.h"
 #include "platform/hang_up.h"
+#include "platform/system_reason.h"
 
 namespace rigbook {
 
@@ -122,13 +121,9 @@ PrintResult Result(bool ok, std::string_view head, std::string_view name = "", s
     return {ok, message};
 }
 
-// The system's reason after the name of a file that could not be written, in the program's capitals:
-// ": NO SPACE LEFT ON DEVICE".
+// The system's reason after the name of a file that could not be written: ": NO SPACE LEFT ON DEVICE".
 std::string ReasonOf(int error) {
-    std::string reason = std::string(kReasonSeparator) + std::strerror(error);
-    std::transform(reason.begin(), reason.end(), reason.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return reason;
+    return std::string(kReasonSeparator) + SystemReason(error);
 }
 
 PrintResult Failed(std::string_view reason, std::string_view name = "", std::string_view tail = "") {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -41,11 +40,6 @@ constexpr std::string_view kNotAFile = "NOT A FILE";
 
 char Upper(char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-bool SameAnyCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
 }
 
 std::string WithSeparators(std::string_view prefix) {
@@ -160,6 +154,11 @@ FileCalls& SystemFileCalls() {
     return calls;
 }
 
+bool SameAnyCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Upper(x) == Upper(y); });
+}
+
 std::string ProjectFileName(std::string_view prefix, std::string_view name) {
     return std::string(prefix) + std::string(name) + std::string(kProjectFileExtension);
 }
@@ -238,12 +237,6 @@ DiskListingResult ListProjectFiles(std::string_view prefix, const fs::path& base
     listing.free_bytes = space.available;
     result.listing = std::move(listing);
     return result;
-}
-
-std::string SystemReason(int error) {
-    std::string reason = std::strerror(error);
-    std::transform(reason.begin(), reason.end(), reason.begin(), Upper);
-    return reason;
 }
 
 WriteResult ReplaceFile(const fs::path& path, const std::function<bool(std::ostream&)>& write,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/project.h"
+#include "platform/system_reason.h"
 #include "storage/project_file.h"
 
 namespace rigbook {
@@ -20,6 +21,9 @@ inline constexpr std::string_view kProjectFileExtension = ".DAT";
 
 // Why a disk operation failed, in the program's own capitals; nothing when it worked.
 using DiskFailure = std::optional<std::string>;
+
+// Whether two names are the same, letter case aside: how project files are matched.
+bool SameAnyCase(std::string_view a, std::string_view b);
 
 // The name as the user typed it: the prefix, the name and ".DAT" joined unchanged.
 std::string ProjectFileName(std::string_view prefix, std::string_view name);
@@ -66,9 +70,6 @@ public:
 
 // The calls as the system makes them.
 FileCalls& SystemFileCalls();
-
-// The system's reason for an errno value in the program's own capitals: "NO SPACE LEFT ON DEVICE".
-std::string SystemReason(int error);
 
 // How a write ended: true when it worked, else the system's reason (an errno value).
 struct WriteResult {

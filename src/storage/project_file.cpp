@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "model/rounding.h"
+#include "model/typed_answer.h"
 
 namespace rigbook {
 
@@ -40,12 +41,6 @@ constexpr std::string_view kInstrumentName = "INSTRUMENT NAME";
 constexpr std::string_view kFocusName = "FOCUS NAME";
 constexpr std::string_view kCommentText = "COMMENT";
 
-// No answer typed at a prompt holds a control character; one in a file would reach the terminal and the
-// printer as a command to them.
-bool IsControlCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 32 || byte == 127;
-}
 // The most digits of a number read without the general grammar: all that a 16-bit number needs.
 constexpr size_t kPlainDigits = 5;
 constexpr std::string_view kUnit = "UNIT ";

@@ -5,7 +5,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = project_file_fuzzer round_trip_fuzzer session_fuzzer shell_output_fuzzer command_line_fuzzer
-BENCH_TARGETS = bench_project_file bench_reports
+BENCH_TARGETS = bench_project_file bench_reports bench_menu_print_out
 
 # The sources clang-format keeps in the repository's style: every tracked .cpp and .h file.
 SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)

@@ -11,7 +11,7 @@ shift
 for bench in "$@"; do
   echo "== $bench"
   output="$build/$bench.smoke.txt"
-  "$build/$bench" --benchmark_min_time=0.01 2>&1 | tee "$output"
+  "$build/$bench" --benchmark_min_time=0.01 --benchmark_repetitions=1 2>&1 | tee "$output"
   if grep -q "ERROR OCCURRED" "$output"; then
     echo "$bench: a benchmark reported an error" >&2
     exit 1

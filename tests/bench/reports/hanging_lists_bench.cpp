@@ -14,7 +14,7 @@ void PrintEveryHangingList(Session& session) {
 void BM_HangingLists(benchmark::State& state) {
     TimeReport(state, PlotOfSize(static_cast<int>(state.range(0))), PrintEveryHangingList);
 }
-BENCHMARK(BM_HangingLists)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_HangingLists);
 
 void BM_HangingListsAllUnitsOnOnePosition(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
@@ -22,7 +22,7 @@ void BM_HangingListsAllUnitsOnOnePosition(benchmark::State& state) {
     for (int u = 1; u <= units; ++u) project.units[u].position = 1;
     TimeReport(state, project, PrintEveryHangingList);
 }
-BENCHMARK(BM_HangingListsAllUnitsOnOnePosition)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_HangingListsAllUnitsOnOnePosition);
 
 }  // namespace
 }  // namespace rigbook::testing

@@ -9,13 +9,13 @@ void BM_PatchByCircuits(benchmark::State& state) {
     TimeReport(state, PlotOfSize(static_cast<int>(state.range(0))),
                [](Session& session) { PrintPatchByCircuits(session, {}); });
 }
-BENCHMARK(BM_PatchByCircuits)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_PatchByCircuits);
 
 void BM_PatchByUnits(benchmark::State& state) {
     TimeReport(state, PlotOfSize(static_cast<int>(state.range(0))),
                [](Session& session) { PrintPatchByUnits(session, {}); });
 }
-BENCHMARK(BM_PatchByUnits)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_PatchByUnits);
 
 }  // namespace
 }  // namespace rigbook::testing

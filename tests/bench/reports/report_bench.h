@@ -1,12 +1,15 @@
-// What the print-out benchmarks share: plots of 100, 300 and 1000 units (circuits and dimmers in
-// proportion) so that Google Benchmark fits the growth of each print-out, table and check, and a print-out
-// run again and again on a given plot.
+// What the print-out benchmarks share: plots of 100 to 1000 units (circuits and dimmers in proportion) so
+// that Google Benchmark fits the growth of each print-out, table and check, and a print-out run again and
+// again on a given plot.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -26,30 +29,72 @@ inline Project EveryUnitPlaced(int units) {
     return project;
 }
 
-// The sizes every benchmark runs over, and the fit of its growth, on the times that TimeQuickest gives.
-inline void OverPlotSizes(benchmark::internal::Benchmark* benchmark) {
-    // Six sizes from 100 to 1000 units: with three, the noise of a busy machine alone can tip the fit
-    // between N and N log N.
+// The name of the growth family whose benchmark runs now, set by the function GROWTH_BENCHMARK registers.
+inline std::string_view& RunningGrowthFamily() {
+    thread_local std::string_view family;
+    return family;
+}
+
+// Registers `function` as a growth family under `name`: timed over six sizes from 100 to 1000 units, with
+// the fit of its growth on the times that TimeQuickest gives. With three sizes, the noise of a busy
+// machine alone can tip the fit between N and N log N.
+inline bool RegisterGrowth(const char* name, void (*function)(benchmark::State&)) {
+    benchmark::internal::Benchmark* benchmark =
+        benchmark::RegisterBenchmark(name, [name, function](benchmark::State& state) {
+            RunningGrowthFamily() = name;
+            function(state);
+        });
     benchmark->ArgName("units");
     for (int units : {100, 200, 300, 500, 700, 1000}) benchmark->Arg(units);
     benchmark->UseManualTime()->Complexity()->Unit(benchmark::kMicrosecond);
+    return true;
 }
 
-// Times run() for the plot of state.range(0) units. Each iteration runs it a few times and counts the
-// quickest run so far: on a busy machine a run that another process interrupted, or whose caches it
-// emptied, tells nothing of how the work grows with the plot, and the fit of growth reads such noise as a
-// steeper slope.
+#define GROWTH_BENCHMARK(function)                      \
+    [[maybe_unused]] const bool function##_registered = \
+        ::rigbook::testing::RegisterGrowth(#function, &function)
+
+// Times run() for the plot of state.range(0) units.
+//
+// The time shown is the quickest run of this family at this size seen so far in the process, over all its
+// repetitions. On this kind of shared machine a run can take twice its quickest for seconds on end, while
+// a neighbour on the host or another process holds the core or its caches; such a run tells nothing of how
+// the work grows with the plot, and the fit of growth reads it as a steeper or a flatter slope. The
+// repetitions are taken in a random order among all benchmarks (see bench_main.cpp), so each size's
+// quickest is found over the whole run, not in one stretch of it.
+//
+// The processor time counts one run in each iteration, made just after an untimed run came within a fifth
+// of the quickest (or after kMostUntimedRuns untimed runs): a moment when the machine is quiet. Google
+// Benchmark (1.7) picks the growth of a family by the fit of its processor times, so these too must tell the
+// work and not the neighbours.
 template <typename Run>
 void TimeQuickest(benchmark::State& state, Run&& run) {
     using Clock = std::chrono::steady_clock;
-    constexpr int kRunsPerIteration = 5;
-    auto quickest = Clock::duration::max();
+    constexpr int kMostUntimedRuns = 30;
+    constexpr double kQuietMargin = 1.2;
+    static std::map<std::pair<std::string, int64_t>, Clock::duration> quickest_of_size;
+    Clock::duration& quickest =
+        quickest_of_size
+            .try_emplace({std::string(RunningGrowthFamily()), state.range(0)}, Clock::duration::max())
+            .first->second;
+    // Runs once and keeps the quickest; whether the run came within the margin of the quickest before it.
+    auto run_once = [&] {
+        const auto start = Clock::now();
+        run();
+        const auto took = Clock::now() - start;
+        const bool quiet = quickest == Clock::duration::max() ||
+                           std::chrono::duration<double>(took).count() <=
+                               kQuietMargin * std::chrono::duration<double>(quickest).count();
+        quickest = std::min(quickest, took);
+        return quiet;
+    };
     for (auto _ : state) {
-        for (int i = 0; i < kRunsPerIteration; ++i) {
-            const auto start = Clock::now();
-            run();
-            quickest = std::min(quickest, Clock::now() - start);
+        state.PauseTiming();
+        for (int untimed = 0; untimed < kMostUntimedRuns; ++untimed) {
+            if (run_once()) break;
         }
+        state.ResumeTiming();
+        run_once();
         state.SetIterationTime(std::chrono::duration<double>(quickest).count());
     }
     state.SetComplexityN(state.range(0));

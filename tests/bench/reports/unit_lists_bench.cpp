@@ -26,34 +26,34 @@ void TimeInWidth(benchmark::State& state, bool wide) {
 void BM_UnitSchedule(benchmark::State& state) {
     TimeInWidth<PrintUnitSchedule>(state, false);
 }
-BENCHMARK(BM_UnitSchedule)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_UnitSchedule);
 
 void BM_UnitScheduleWide(benchmark::State& state) {
     TimeInWidth<PrintUnitSchedule>(state, true);
 }
-BENCHMARK(BM_UnitScheduleWide)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_UnitScheduleWide);
 
 void BM_UnitsByDimmer(benchmark::State& state) {
     TimeInWidth<PrintUnitsByDimmer>(state, false);
 }
-BENCHMARK(BM_UnitsByDimmer)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_UnitsByDimmer);
 
 void BM_UnitsByDimmerWide(benchmark::State& state) {
     TimeInWidth<PrintUnitsByDimmer>(state, true);
 }
-BENCHMARK(BM_UnitsByDimmerWide)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_UnitsByDimmerWide);
 
 void BM_UnassignedCircuits(benchmark::State& state) {
     TimeReport(state, NothingPatched(static_cast<int>(state.range(0))),
                &RunWithNoQuestions<&PrintUnassignedCircuits>);
 }
-BENCHMARK(BM_UnassignedCircuits)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_UnassignedCircuits);
 
 void BM_UnassignedDimmers(benchmark::State& state) {
     TimeReport(state, NothingPatched(static_cast<int>(state.range(0))),
                &RunWithNoQuestions<&PrintUnassignedDimmers>);
 }
-BENCHMARK(BM_UnassignedDimmers)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_UnassignedDimmers);
 
 }  // namespace
 }  // namespace rigbook::testing

@@ -15,37 +15,37 @@ void TimeOnSize(benchmark::State& state, PrintEntry print) {
 void BM_PositionListing(benchmark::State& state) {
     TimeOnSize(state, &PrintPositionListing);
 }
-BENCHMARK(BM_PositionListing)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_PositionListing);
 
 void BM_CircuitListing(benchmark::State& state) {
     TimeOnSize(state, &PrintCircuitListing);
 }
-BENCHMARK(BM_CircuitListing)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_CircuitListing);
 
 void BM_InstrumentInventory(benchmark::State& state) {
     TimeOnSize(state, &PrintInstrumentInventory);
 }
-BENCHMARK(BM_InstrumentInventory)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_InstrumentInventory);
 
 void BM_FocusAreaListing(benchmark::State& state) {
     TimeOnSize(state, &PrintFocusAreaListing);
 }
-BENCHMARK(BM_FocusAreaListing)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_FocusAreaListing);
 
 void BM_CommentListing(benchmark::State& state) {
     TimeOnSize(state, &PrintCommentListing);
 }
-BENCHMARK(BM_CommentListing)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_CommentListing);
 
 void BM_ColorCuts(benchmark::State& state) {
     TimeOnSize(state, &PrintColorCuts);
 }
-BENCHMARK(BM_ColorCuts)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_ColorCuts);
 
 void BM_CableRequirements(benchmark::State& state) {
     TimeOnSize(state, &PrintCableRequirements);
 }
-BENCHMARK(BM_CableRequirements)->Apply(OverPlotSizes);
+GROWTH_BENCHMARK(BM_CableRequirements);
 
 }  // namespace
 }  // namespace rigbook::testing

@@ -3,19 +3,18 @@
 // status.
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/command_line.h"
 #include "commands/program_start.h"
 #include "support/disk_fixtures.h"
 #include "support/scripted_session.h"
+#include "support/shell_output.h"
 
 namespace rigbook::testing {
 
@@ -49,14 +48,10 @@ inline CommandRun RunCommand(const std::vector<std::string>& arguments, const st
 // Runs a shell command line: what it wrote to standard output and its status (standard error is left as it
 // goes).
 inline CommandRun RunShell(const std::string& command) {
+    ShellOutput shell = RunShellCommand(command);
     CommandRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
-    const int status = pclose(pipe);
-    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    run.out = std::move(shell.out);
+    if (shell.status >= 0) run.status = shell.status;
     return run;
 }
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "e2e/rigbook_process.h"
 #include "e2e/tmux_terminal.h"
+#include "support/shell_output.h"
 
 namespace rigbook::testing {
 namespace {
@@ -136,15 +136,9 @@ TEST(CommandLineTest, OptionsAndTheNeedForATerminal) {
     };
     for (const Case& c : cases) {
         std::string command = std::string(kBinary) + " " + c.arguments + " </dev/null 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buffer[512];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-        int status = pclose(pipe);
-        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.arguments;
-        EXPECT_NE(output.find(c.output), std::string::npos) << c.arguments << ": " << output;
+        ShellOutput run = RunShellCommand(command);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_NE(run.out.find(c.output), std::string::npos) << c.arguments << ": " << run.out;
     }
 }
 

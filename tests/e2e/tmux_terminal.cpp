@@ -5,25 +5,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
 
+#include "support/shell_output.h"
+
 namespace rigbook::testing {
 
 namespace {
-
-std::string Run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return output;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    pclose(pipe);
-    return output;
-}
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 // rigbook asks every question on row 23: the prompt from column 1, the answer after a "?" at column 40.
@@ -96,7 +86,7 @@ TmuxTerminal::~TmuxTerminal() {
 std::string TmuxTerminal::Tmux(const std::string& arguments) const {
     // Without a directory of its own there is no server to speak to.
     if (root_.empty()) return "";
-    return Run("tmux -S " + ShellQuote(socket_.string()) + " " + arguments + " 2>/dev/null");
+    return RunShellCommand("tmux -S " + ShellQuote(socket_.string()) + " " + arguments + " 2>/dev/null").out;
 }
 
 void TmuxTerminal::Type(std::string_view text) {

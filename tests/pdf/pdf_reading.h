@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "support/shell_output.h"
 
 namespace rigbook::testing {
 
@@ -26,14 +27,7 @@ inline bool HaveTool(const std::string& name) {
 
 // What a shell command writes to its standard output (its errors go nowhere).
 inline std::string ToolOutput(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-    pclose(pipe);
-    return out;
+    return RunShellCommand(command + " 2>/dev/null").out;
 }
 
 inline std::string Quoted(const std::filesystem::path& path) {

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+
+#include "support/shell_output.h"
 
 namespace rigbook::testing {
 
@@ -46,11 +47,9 @@ fs::path ScratchDirectory() {
 
 // Runs a command line built only from our own scratch paths; gives its exit status and what it printed.
 int Run(const std::string& command, std::string& output) {
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return -1;
-    std::array<char, 512> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    return ::pclose(pipe);
+    ShellOutput run = RunShellCommand(command + " 2>&1");
+    output += run.out;
+    return run.status;
 }
 
 bool IsPng(const fs::path& path) {
